@@ -1,0 +1,8 @@
+#include "platform/ZtHelp.h"
+
+#include "platform/ZtLibCpp.h"
+
+std::string ZtHelp::getNetworkFlowDesc()
+{
+    return ZtLibCpp::askText("helpNetworkFlowDesc");
+}
