@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/gfx/Quad.h"
+#include "engine/gfx/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// A group of child sprites cut from one texture and drawn with one blend, so that they cost one draw call.
+class SpriteBatch : public Node {
+public:
+    // Null without a texture.
+    static SpriteBatch* create(Texture* texture) { return make<SpriteBatch>(texture); }
+    bool init(Texture* texture);
+
+    Texture* getTexture() const { return m_texture; }
+    void setBlend(Blend blend) { m_blend = blend; }
+    Blend getBlend() const { return m_blend; }
+
+    void visit(const Transform& parentToWorld) override;
+
+private:
+    using Node::init;
+
+    Ref<Texture> m_texture;
+    Blend m_blend;
+};
+
+} // namespace engine
