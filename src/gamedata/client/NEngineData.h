@@ -30,7 +30,7 @@ public:
     // Whole resource paths.
     std::string bulletAnimFile;
     std::vector<std::string> bulletImageFiles;
-    float keptNumbers[2] = {-1.0f, -1.0f};
+    engine::Point gunFlashPosition{-1, -1};
     signed char destroyBlastType = -1;
     int wingmanId = -1;
     float speed = 15.0f;

@@ -15,7 +15,7 @@ struct NItemMixRequire;
 struct NUpgradeFormula;
 
 namespace engine {
-struct Color3;
+struct Color;
 }
 
 // The template of one kind of item, with a subclass for each sort, and the store of all templates and
@@ -70,7 +70,7 @@ public:
     static const NItemMixRequire* getMixRequire(int id);
     static const NItemMixRequire* getMixRequire(int first, int second, int star);
     static std::string getAttributName(int attribute);
-    static engine::Color3 getIconFrameColor(int quality);
+    static engine::Color getIconFrameColor(int quality);
 
     const NUpgradeFormula* getUpgradeData(int level) const
     {

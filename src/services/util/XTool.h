@@ -76,7 +76,7 @@ public:
     static std::string trim(std::string_view text);
     static void stringRemoveChars(std::string& text, std::string_view unwanted = "\n ");
     static unsigned hexStringToInt(const std::string& text);
-    static engine::Color3 getColor3(unsigned long rgb);
+    static engine::Color getColor3(unsigned long rgb);
     static int getUtf8Length(std::string_view text);
     // Counted in characters; a count of -1 runs to the end.
     static std::string getUtf8SubString(std::string_view text, int start, int count);
@@ -84,7 +84,7 @@ public:
     // Not used by the game. Times are in seconds here.
     static void init();
     static long getSysTime();
-    static engine::Color4 getColor4(unsigned long argb);
+    static engine::Color getColor4(unsigned long argb);
     static std::string getTime(long seconds);
     static std::string getDate(long seconds);
     static std::string getMoment(long seconds);
