@@ -1,0 +1,104 @@
+package heron.host;
+
+import java.util.concurrent.locks.LockSupport;
+
+/** Feeds the window's events to the game and runs its frames at the pace it asks for. */
+final class GameLoop {
+    private static final int FINGER = 0;
+    private static final long BACKGROUND_INTERVAL_NANOS = 100_000_000;
+
+    private final DesktopShell shell;
+    private final float[] mouse = new float[2];
+    private boolean touching;
+    private boolean inBackground;
+    private boolean closed;
+    private long nextFrameNanos;
+
+    GameLoop(DesktopShell shell) {
+        this.shell = shell;
+    }
+
+    /** Returns when the player has left, with the game in the background, which is when it saves. */
+    void run() {
+        Renderer.init(Window.width(), Window.height());
+        nextFrameNanos = System.nanoTime();
+        while (!closed && !shell.isExitChosen()) {
+            for (Window.Event event; (event = Window.nextEvent(mouse)) != Window.Event.NONE;)
+                handle(event);
+            if (inBackground)
+                Renderer.redraw();
+            else
+                Renderer.render();
+            Window.present();
+            awaitNextFrame();
+        }
+        setInBackground(true);
+    }
+
+    private void handle(Window.Event event) {
+        switch (event) {
+            case MOUSE_DOWN -> press();
+            case MOUSE_MOVE -> drag();
+            case MOUSE_UP -> lift();
+            case BACK -> key(Renderer::backKey);
+            case MENU -> key(Renderer::menuKey);
+            // The host's own dialogs take the focus too, and the game runs on behind those.
+            case FOCUS_LOST -> setInBackground(inBackground || !shell.isDialogOpen());
+            case FOCUS_GAINED -> setInBackground(false);
+            case MINIMISED -> setInBackground(true);
+            case RESIZED -> Renderer.init(Window.width(), Window.height());
+            case CLOSE -> closed = true;
+            case NONE -> {}
+        }
+    }
+
+    private void press() {
+        // Without a window manager, a click is the only sign that the player is back.
+        setInBackground(false);
+        cancelTouch();
+        touching = true;
+        Renderer.touchBegan(FINGER, mouse[0], mouse[1]);
+    }
+
+    private void drag() {
+        if (touching)
+            Renderer.touchMoved(FINGER, mouse[0], mouse[1]);
+    }
+
+    private void lift() {
+        if (touching)
+            Renderer.touchEnded(FINGER, mouse[0], mouse[1]);
+        touching = false;
+    }
+
+    private void cancelTouch() {
+        if (touching)
+            Renderer.touchCancelled(FINGER, mouse[0], mouse[1]);
+        touching = false;
+    }
+
+    private void key(Runnable send) {
+        if (!inBackground)
+            send.run();
+    }
+
+    private void setInBackground(boolean background) {
+        if (background == inBackground)
+            return;
+        inBackground = background;
+        if (background) {
+            cancelTouch();
+            Renderer.enterBackground();
+        } else {
+            Renderer.enterForeground();
+        }
+    }
+
+    /** A frame that is a little late is made up for by the next; a long stall is not. */
+    private void awaitNextFrame() {
+        long interval = inBackground ? BACKGROUND_INTERVAL_NANOS : (long) (Renderer.frameInterval() * 1e9);
+        nextFrameNanos = Math.max(nextFrameNanos + interval, System.nanoTime() - interval);
+        for (long wait; (wait = nextFrameNanos - System.nanoTime()) > 0;)
+            LockSupport.parkNanos(wait);
+    }
+}

@@ -1,0 +1,25 @@
+package heron.host;
+
+/** The game's entry points, all for the GL thread. Positions are pixels from the window's top left. */
+public final class Renderer {
+    private Renderer() {}
+
+    /** Starts the game; called again, it tells the game that its surface is a new one. */
+    public static native void init(int width, int height);
+    /** Runs and draws one frame. In the background it does nothing. */
+    public static native void render();
+    /** Draws the scene as it stands. */
+    public static native void redraw();
+    /** The seconds that the game wants between frames. */
+    public static native double frameInterval();
+
+    public static native void touchBegan(int id, float x, float y);
+    public static native void touchMoved(int id, float x, float y);
+    public static native void touchEnded(int id, float x, float y);
+    public static native void touchCancelled(int id, float x, float y);
+    public static native void backKey();
+    public static native void menuKey();
+
+    public static native void enterBackground();
+    public static native void enterForeground();
+}
