@@ -36,6 +36,11 @@ public:
     void setTexturesAlias() { setTextureFilter(engine::Texture::Filter::Nearest); }
 
 private:
+    struct OtherFrame {
+        engine::Ref<engine::Node> node;
+        DrawFrameTag tag;
+    };
+
     using XSprite::init;
     static FrameNodeArray* createFrameNodeArray(AnimationFile* file, const TextureNames& names);
     void showNothing() override { m_currentFrameNode = nullptr; }
@@ -49,7 +54,7 @@ private:
     engine::Ref<FrameNodeArray> m_frameNodes;
     // One of m_frameNodes.
     FrameNode* m_currentFrameNode = nullptr;
-    std::vector<engine::Ref<engine::Node>> m_otherFrames;
+    std::vector<OtherFrame> m_otherFrames;
     AnimationBatchSpriteDelegate* m_delegate = nullptr;
     bool m_blendSet = false;
 };

@@ -73,7 +73,7 @@ protected:
     const AnimationData* getAnimation() const { return m_animation; }
     void setFrameId(int id) { m_frameId = id; }
     // The transform with the sprite's flips, which mirror a player about its origin.
-    engine::Transform flipped(engine::Transform toWorld) const;
+    engine::Transform flipped(const engine::Transform& toWorld) const;
 
 private:
     // Stepping a player takes no time step.

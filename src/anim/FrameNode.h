@@ -16,7 +16,7 @@ public:
 
     void draw(const engine::Transform& toWorld) override;
     // Like visit(), in the colour and opacity of one player.
-    void visitTinted(engine::Transform parentToWorld, engine::Color color, uint8_t opacity) const;
+    void visitTinted(const engine::Transform& parentToWorld, engine::Color color, uint8_t opacity) const;
 
 private:
     std::vector<PlacedPiece> m_pieces;

@@ -24,8 +24,6 @@ public:
     // The text in white, to be tinted when drawn; equal requests share one texture. Null when the text has
     // no width. `align` places the lines of a text that has several.
     static Texture* render(const std::string& text, float size, Align align = Align::Left);
-    // Lets go of the shared textures that nothing shows any more.
-    static void removeUnusedTextures();
 };
 
 } // namespace engine

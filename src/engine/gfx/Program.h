@@ -26,6 +26,7 @@ public:
     void setUniform(int location, const Matrix3& value);
 
     // For the renderer.
+    enum Attribute { kPosition, kColor, kTexCoord };
     bool drawsLike(const Program& other) const;
     // False when the source does not compile; the reason is logged once.
     bool use(const std::array<float, 2>& pointsToClip);

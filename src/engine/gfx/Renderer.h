@@ -34,7 +34,8 @@ public:
     // The whole window, letterbox included. Call it after endFrame() and before the buffers are swapped.
     Image readFrame();
 
-    // Chooses what the following quads are drawn with; a null program is the plain texture-times-colour one.
+    // Chooses what the following quads are drawn with. A null program is the plain texture-times-colour one;
+    // the texture is never null.
     void setMaterial(Texture* texture, Blend blend, Program* program = nullptr);
     void draw(const Quad& quad, const Transform& toWorld);
     // Plain colour, with straight alpha.
@@ -49,9 +50,10 @@ public:
     void clearScissor() { setScissor(std::nullopt); }
     std::optional<Rect> getScissor() const;
 
-    // For RenderTexture: until popTarget(), drawing and readPixels() go to the texture, which is cleared.
+    // For RenderTexture: until popTarget(), drawing goes to the texture, which is cleared.
     void pushTarget(Texture& texture);
     void popTarget();
+    // What was drawn into the texture, the right way up.
     Image readPixels(Texture& texture);
 
 private:
@@ -71,11 +73,16 @@ private:
         Size size;
         Rect viewport;
         std::optional<Rect> scissor;
+
+        Transform pointsToPixels() const
+        {
+            return {viewport.width / size.width, 0, 0, viewport.height / size.height, viewport.x, viewport.y};
+        }
     };
 
     Renderer();
-    void createBuffers();
     void adoptMaterial();
+    bool coversWhatIsBelow() const;
     void applyBlend() const;
     void applyTarget() const;
     void applyScissor() const;
@@ -90,6 +97,7 @@ private:
     Material m_material;
     std::vector<Vertex> m_vertices;
     size_t m_vertexCount = 0;
+    std::vector<uint16_t> m_indices;
     Target m_target;
     std::vector<Target> m_outerTargets;
     Size m_frameSize;

@@ -47,6 +47,12 @@ private:
     struct Ramp {
         float value = 0;
         float perSecond = 0;
+
+        static Ramp between(float start, float end, float seconds)
+        {
+            return {start, seconds > 0 ? (end - start) / seconds : 0};
+        }
+        void step(float dt) { value += perSecond * dt; }
     };
     struct Particle {
         float life = 0;

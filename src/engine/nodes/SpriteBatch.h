@@ -14,13 +14,15 @@ public:
     bool init(Texture* texture);
 
     Texture* getTexture() const { return m_texture; }
-    void setBlend(Blend blend) { m_blend = blend; }
+    void setBlend(Blend blend);
     Blend getBlend() const { return m_blend; }
 
-    void visit(const Transform& parentToWorld) override;
+    using Node::addChild;
+    void addChild(Node* child, int z, int tag) override;
 
 private:
     using Node::init;
+    void passBlendTo(Node* child) const;
 
     Ref<Texture> m_texture;
     Blend m_blend;

@@ -34,7 +34,7 @@ public:
                                                      const std::string& folder);
     static std::string texturePathOf(const engine::PropertyList& dictionary, const std::string& folder);
     // Nothing for an unknown emitter type.
-    static std::optional<engine::ParticleSettings> readSettings(const engine::PropertyList& dictionary);
+    static std::optional<engine::ParticleSettings> readSettings(const engine::PropertyList& list);
 
 private:
     void init();

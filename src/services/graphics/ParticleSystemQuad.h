@@ -2,6 +2,7 @@
 
 #include "engine/nodes/ParticleSystem.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
