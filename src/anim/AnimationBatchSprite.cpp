@@ -104,7 +104,8 @@ void AnimationBatchSprite::addOtherFrameToDrawByTime(int animationId, int time, 
     const AnimationData* animation = getAnimationFile()->animationOfID(animationId);
     if (!animation || animation->totalTime <= 0)
         return;
-    if (const AnimationFrame* frame = animation->getAnimationFrameAtTime(loop ? time % animation->totalTime : time))
+    if (const AnimationFrame* frame =
+            animation->getAnimationFrameAtTime(loop ? time % animation->totalTime : time))
         addOtherFrameNodeToDraw(m_frameNodes->find(frame->frameIndex), tag);
 }
 

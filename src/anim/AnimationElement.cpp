@@ -32,8 +32,8 @@ bool AnimationElement::init(AnimationFile* file, TextureNames names, float hueDe
 void AnimationElement::draw(const Transform& toWorld)
 {
     if (m_shownFrame)
-        AnimationUtil::drawPieces(m_shownFrame->pieces, m_textures, {kWhite, getOpacity(), getBlend(), getProgram()},
-                                  flipped(toWorld));
+        AnimationUtil::drawPieces(m_shownFrame->pieces, m_textures,
+                                  {kWhite, getOpacity(), getBlend(), getProgram()}, flipped(toWorld));
 }
 
 void AnimationElement::showFrame(int frameId)

@@ -7,8 +7,8 @@ using namespace engine;
 
 Transform AnimationUtil::nodeToParentTransform(const FrameRect& piece, const Rect& rect)
 {
-    return Transform::placement({piece.x, -piece.y}, static_cast<float>(piece.rotation), piece.scaleX, piece.scaleY,
-                                {0, rect.height});
+    return Transform::placement({piece.x, -piece.y}, static_cast<float>(piece.rotation), piece.scaleX,
+                                piece.scaleY, {0, rect.height});
 }
 
 void AnimationUtil::calVer(Quad& quad, const FrameRect& piece, const Rect& rect)
@@ -49,17 +49,20 @@ void AnimationUtil::drawPieces(const std::vector<PlacedPiece>& pieces, const Tex
     Point texel;
     for (const PlacedPiece& piece : pieces) {
         const auto opacity = static_cast<uint8_t>(piece.alpha * look.opacity);
-        Texture* texture = piece.imageFileIndex < std::ssize(textures) ? textures[piece.imageFileIndex].get() : nullptr;
+        Texture* texture =
+            piece.imageFileIndex < std::ssize(textures) ? textures[piece.imageFileIndex].get() : nullptr;
         if (!texture || opacity == 0)
             continue;
         if (texture != current) {
             current = texture;
             texel = {1.0f / texture->getPixelWidth(), 1.0f / texture->getPixelHeight()};
-            renderer.setMaterial(texture, texture->hasPremultipliedAlpha() ? look.blend : kBlendStraight, look.program);
+            renderer.setMaterial(texture, texture->hasPremultipliedAlpha() ? look.blend : kBlendStraight,
+                                 look.program);
         }
         Quad quad = piece.quad;
         const TextureArea& pixels = piece.quad.area;
-        quad.area = {pixels.left * texel.x, pixels.top * texel.y, pixels.right * texel.x, pixels.bottom * texel.y};
+        quad.area = {pixels.left * texel.x, pixels.top * texel.y, pixels.right * texel.x,
+                     pixels.bottom * texel.y};
         calColor(quad, look.color, opacity, *texture);
         renderer.draw(quad, toWorld);
     }

@@ -27,8 +27,9 @@ const Rect* rectOf(const FrameRect& piece, const std::vector<ImageRectFile>& ima
     if (static_cast<size_t>(piece.imageFileIndex) >= imageFiles.size())
         return nullptr;
     const ImageRectFile& file = imageFiles[piece.imageFileIndex];
-    return file.enabled && static_cast<size_t>(piece.rectIndex) < file.rects.size() ? &file.rects[piece.rectIndex]
-                                                                                    : nullptr;
+    return file.enabled && static_cast<size_t>(piece.rectIndex) < file.rects.size()
+               ? &file.rects[piece.rectIndex]
+               : nullptr;
 }
 
 } // namespace

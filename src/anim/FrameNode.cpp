@@ -27,5 +27,6 @@ void FrameNode::draw(const Transform& toWorld)
 
 void FrameNode::visitTinted(const Transform& parentToWorld, Color color, uint8_t opacity) const
 {
-    AnimationUtil::drawPieces(m_pieces, m_textures, {color, opacity, m_blend, nullptr}, parentToWorld * toParent());
+    AnimationUtil::drawPieces(m_pieces, m_textures, {color, opacity, m_blend, nullptr},
+                              parentToWorld * toParent());
 }

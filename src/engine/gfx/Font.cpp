@@ -98,7 +98,8 @@ int pixelWidth(TTF_Font* face, const std::string& line)
 // Copies the line's coverage into the image as premultiplied white, as far as it fits.
 void paintLine(Image& image, TTF_Font* face, const std::string& line, Font::Align align, int baseline)
 {
-    SDL_Surface* surface = line.empty() ? nullptr : TTF_RenderUTF8_Blended(face, line.c_str(), {255, 255, 255, 255});
+    SDL_Surface* surface =
+        line.empty() ? nullptr : TTF_RenderUTF8_Blended(face, line.c_str(), {255, 255, 255, 255});
     if (!surface)
         return;
     const int width = std::min(surface->w, image.width());

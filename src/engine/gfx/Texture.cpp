@@ -21,9 +21,10 @@ void uploadSixteenBit(const Image& image, bool opaque)
     std::vector<uint16_t> texels;
     texels.reserve(image.pixels().size());
     for (const Color p : image.pixels()) {
-        texels.push_back(static_cast<uint16_t>(
-            opaque ? narrowed(p.r, 5) << 11 | narrowed(p.g, 6) << 5 | narrowed(p.b, 5)
-                   : narrowed(p.r, 4) << 12 | narrowed(p.g, 4) << 8 | narrowed(p.b, 4) << 4 | narrowed(p.a, 4)));
+        texels.push_back(
+            static_cast<uint16_t>(opaque ? narrowed(p.r, 5) << 11 | narrowed(p.g, 6) << 5 | narrowed(p.b, 5)
+                                         : narrowed(p.r, 4) << 12 | narrowed(p.g, 4) << 8 |
+                                               narrowed(p.b, 4) << 4 | narrowed(p.a, 4)));
     }
     const GLenum layout = opaque ? GL_RGB : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, layout, image.width(), image.height(), 0, layout,
@@ -117,8 +118,8 @@ void Texture::upload()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     applyFilter();
     if (m_format == PixelFormat::Rgba8888)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_image.width(), m_image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     m_image.pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_image.width(), m_image.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, m_image.pixels().data());
     else
         uploadSixteenBit(m_image, m_opaque);
 

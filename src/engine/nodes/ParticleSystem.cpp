@@ -127,7 +127,8 @@ ParticleSystem::Particle ParticleSystem::makeParticle(Point origin)
     }
     const float size = std::max(0.0f, roll(m_settings.startSize));
     const bool keepsSize = m_settings.endSize.mean == ParticleSettings::kSameAsStart;
-    particle.size = Ramp::between(size, keepsSize ? size : std::max(0.0f, roll(m_settings.endSize)), particle.life);
+    particle.size =
+        Ramp::between(size, keepsSize ? size : std::max(0.0f, roll(m_settings.endSize)), particle.life);
     const float spin = roll(m_settings.startSpin);
     particle.spin = Ramp::between(spin, roll(m_settings.endSpin), particle.life);
     launch(particle);
@@ -140,7 +141,8 @@ void ParticleSystem::launch(Particle& particle)
     if (m_settings.mode == ParticleSettings::Mode::Radius) {
         const float radius = roll(m_settings.startRadius);
         const bool keepsRadius = m_settings.endRadius.mean == ParticleSettings::kSameAsStart;
-        particle.orbitRadius = Ramp::between(radius, keepsRadius ? radius : roll(m_settings.endRadius), particle.life);
+        particle.orbitRadius =
+            Ramp::between(radius, keepsRadius ? radius : roll(m_settings.endRadius), particle.life);
         particle.orbitAngle = {angle, roll(m_settings.turnPerSecond)};
         return;
     }
@@ -202,7 +204,8 @@ void ParticleSystem::draw(const Transform& toWorld)
         quad.topRight = particle.position + right + up;
         quad.bottomRight = particle.position + right - up;
         const auto& [red, green, blue, alpha] = particle.color;
-        quad.color = {toChannel(red.value), toChannel(green.value), toChannel(blue.value), toChannel(alpha.value)};
+        quad.color = {toChannel(red.value), toChannel(green.value), toChannel(blue.value),
+                      toChannel(alpha.value)};
         renderer.draw(quad, emitter);
     }
 }

@@ -74,7 +74,8 @@ void readGravityMode(const PropertyList& list, ParticleSettings& settings)
     settings.gravity = {list.number("gravityx"), list.number("gravityy")};
     settings.speed = readSpread(list, "speed");
     settings.radialAcceleration = {list.number("radialAcceleration"), list.number("radialAccelVariance")};
-    settings.tangentialAcceleration = {list.number("tangentialAcceleration"), list.number("tangentialAccelVariance")};
+    settings.tangentialAcceleration = {list.number("tangentialAcceleration"),
+                                       list.number("tangentialAccelVariance")};
     settings.rotationIsDirection = list.integer("rotationIsDir") != 0;
 }
 
@@ -114,7 +115,8 @@ const ParticleObject* ParticleSystemManager::getParticleObject(const std::string
     return entry == m_objects.end() ? nullptr : &entry->second;
 }
 
-const ParticleObject* ParticleSystemManager::cacheParticleObject(const std::string& path, const std::string& texturePath)
+const ParticleObject* ParticleSystemManager::cacheParticleObject(const std::string& path,
+                                                                 const std::string& texturePath)
 {
     if (const ParticleObject* cached = getParticleObject(path))
         return cached;
@@ -132,7 +134,8 @@ std::string ParticleSystemManager::texturePathOf(const PropertyList& dictionary,
     return name.empty() || folder.empty() ? name : folder + name.substr(folderOf(name).size());
 }
 
-Texture* ParticleSystemManager::getTextureByParticleDict(const PropertyList& dictionary, const std::string& folder)
+Texture* ParticleSystemManager::getTextureByParticleDict(const PropertyList& dictionary,
+                                                         const std::string& folder)
 {
     const std::string path = texturePathOf(dictionary, folder);
     if (path.empty())
@@ -157,7 +160,8 @@ std::optional<ParticleSettings> ParticleSystemManager::readSettings(const Proper
     settings.endColor = readColor(list, "finishColor");
     settings.startSize = readSpread(list, "startParticleSize");
     settings.endSize = readSpread(list, "finishParticleSize");
-    settings.positionVariance = {list.number("sourcePositionVariancex"), list.number("sourcePositionVariancey")};
+    settings.positionVariance = {list.number("sourcePositionVariancex"),
+                                 list.number("sourcePositionVariancey")};
     settings.startSpin = readSpread(list, "rotationStart");
     settings.endSpin = readSpread(list, "rotationEnd");
     switch (list.integer("emitterType")) {

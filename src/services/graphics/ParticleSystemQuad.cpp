@@ -29,7 +29,8 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& path, const st
 
 bool ParticleSystemQuad::initWithFile(const std::string& path, const std::string& texturePath)
 {
-    const ParticleObject* entry = ParticleSystemManager::getInstance()->cacheParticleObject(path, texturePath);
+    const ParticleObject* entry =
+        ParticleSystemManager::getInstance()->cacheParticleObject(path, texturePath);
     return entry && setUp(entry->settings, entry->dictionary, entry->texture);
 }
 
@@ -51,8 +52,8 @@ bool ParticleSystemQuad::initWithDictionary(const PropertyList& dictionary, cons
     return initWithDictionary(dictionary, texture);
 }
 
-bool ParticleSystemQuad::setUp(const std::optional<ParticleSettings>& settings, const PropertyList& dictionary,
-                               Texture* texture)
+bool ParticleSystemQuad::setUp(const std::optional<ParticleSettings>& settings,
+                               const PropertyList& dictionary, Texture* texture)
 {
     if (!settings || !init(*settings))
         return false;

@@ -65,7 +65,8 @@ XSprite* XSprite::create(const std::string& path, const Rect& rect)
 XSprite* XSprite::createWithHue(const std::string& path, int hueDegrees)
 {
     auto* sprite = pooled<XSprite>();
-    return sprite->initWithTexture(TextureManager::getInstance()->cacheTexture(path), hueDegrees) ? sprite : nullptr;
+    return sprite->initWithTexture(TextureManager::getInstance()->cacheTexture(path), hueDegrees) ? sprite
+                                                                                                  : nullptr;
 }
 
 XSprite* XSprite::createWithTexture(Texture* texture)
@@ -94,7 +95,8 @@ XSprite* XSprite::getHighlightSprite(XSprite* source)
     if (!source)
         return nullptr;
     const Size size = source->getContentSize();
-    RenderTexture* canvas = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    RenderTexture* canvas =
+        RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!canvas)
         return create();
 

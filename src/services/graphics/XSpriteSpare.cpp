@@ -46,7 +46,8 @@ void XSprite::selectTile(int index, int tileWidth, int tileHeight, bool reversed
         return;
     }
     const float columns = whole.width / tileWidth;
-    Point corner(std::fmod(static_cast<float>(index), columns) * tileWidth, std::floor(index / columns) * tileHeight);
+    Point corner(std::fmod(static_cast<float>(index), columns) * tileWidth,
+                 std::floor(index / columns) * tileHeight);
     if (reversed)
         corner = Point(whole.width - tileWidth, whole.height - tileHeight) - corner;
     setTextureRect({corner, Size(tileWidth, tileHeight)});
