@@ -14,6 +14,8 @@ enum kAttackType {
 
 constexpr char kMainWeapon = 0;
 constexpr char kAssistWeapon = 1;
+// The attack of the plane and its wingmen: a gun takes its percentage of it, and so deals the table's number.
+constexpr int kFullAttack = 100;
 
 // Everything that can aim, be aimed at or hurt. The attack point is where its guns fire from and where
 // others aim, in design points, truncated toward zero.
