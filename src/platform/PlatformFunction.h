@@ -37,6 +37,7 @@ public:
     const char* getApplicationIdentifier();
     const char* getApplicationVersion() { return "1.00.50"; }
     int getClientVersion() { return 10050; }
+    enum Cpu : int { kCpuArm = 1, kCpuArmV7 = 2, kCpuOther = 3 };
     int getCpuFeatures();
     const char* getDeviceSystemVersion();
     int getNetworkState();

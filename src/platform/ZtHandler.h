@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 struct _message {
     int kind = 0;
@@ -32,6 +33,8 @@ public:
     void cleanUp();
 
 private:
+    std::optional<_message> takeMessage();
+
     std::mutex m_lock;
     std::deque<_message> m_queue;
     // Only the GL thread may touch the scheduler, so a poster raises this flag in place of waking it.

@@ -9,7 +9,6 @@ final class GameLoop {
 
     private final DesktopShell shell;
     private final float[] mouse = new float[2];
-    private boolean touching;
     private boolean inBackground;
     private boolean closed;
     private long nextFrameNanos;
@@ -22,7 +21,7 @@ final class GameLoop {
     void run() {
         Renderer.init(Window.width(), Window.height());
         nextFrameNanos = System.nanoTime();
-        while (!closed && !shell.isExitChosen()) {
+        while (!closed && !shell.isExitChosen() && !Renderer.hasEnded()) {
             for (Window.Event event; (event = Window.nextEvent(mouse)) != Window.Event.NONE;)
                 handle(event);
             if (inBackground)
@@ -32,19 +31,20 @@ final class GameLoop {
             Window.present();
             awaitNextFrame();
         }
-        setInBackground(true);
+        if (!Renderer.hasEnded())
+            setInBackground(true);
     }
 
     private void handle(Window.Event event) {
         switch (event) {
             case MOUSE_DOWN -> press();
-            case MOUSE_MOVE -> drag();
-            case MOUSE_UP -> lift();
+            case MOUSE_MOVE -> Renderer.touchMoved(FINGER, mouse[0], mouse[1]);
+            case MOUSE_UP -> Renderer.touchEnded(FINGER, mouse[0], mouse[1]);
             case BACK -> key(Renderer::backKey);
             case MENU -> key(Renderer::menuKey);
             // The host's own dialogs take the focus too, and the game runs on behind those.
             case FOCUS_LOST -> setInBackground(inBackground || !shell.isDialogOpen());
-            case FOCUS_GAINED -> setInBackground(false);
+            case RETURNED -> setInBackground(false);
             case MINIMISED -> setInBackground(true);
             case RESIZED -> Renderer.init(Window.width(), Window.height());
             case CLOSE -> closed = true;
@@ -55,26 +55,7 @@ final class GameLoop {
     private void press() {
         // Without a window manager, a click is the only sign that the player is back.
         setInBackground(false);
-        cancelTouch();
-        touching = true;
         Renderer.touchBegan(FINGER, mouse[0], mouse[1]);
-    }
-
-    private void drag() {
-        if (touching)
-            Renderer.touchMoved(FINGER, mouse[0], mouse[1]);
-    }
-
-    private void lift() {
-        if (touching)
-            Renderer.touchEnded(FINGER, mouse[0], mouse[1]);
-        touching = false;
-    }
-
-    private void cancelTouch() {
-        if (touching)
-            Renderer.touchCancelled(FINGER, mouse[0], mouse[1]);
-        touching = false;
     }
 
     private void key(Runnable send) {
@@ -86,12 +67,10 @@ final class GameLoop {
         if (background == inBackground)
             return;
         inBackground = background;
-        if (background) {
-            cancelTouch();
+        if (background)
             Renderer.enterBackground();
-        } else {
+        else
             Renderer.enterForeground();
-        }
     }
 
     /** A frame that is a little late is made up for by the next; a long stall is not. */

@@ -12,14 +12,16 @@ public final class Renderer {
     public static native void redraw();
     /** The seconds that the game wants between frames. */
     public static native double frameInterval();
+    /** True once the game has shut itself down. */
+    public static native boolean hasEnded();
 
     public static native void touchBegan(int id, float x, float y);
     public static native void touchMoved(int id, float x, float y);
     public static native void touchEnded(int id, float x, float y);
-    public static native void touchCancelled(int id, float x, float y);
     public static native void backKey();
     public static native void menuKey();
 
+    /** Also cancels the touches that are under way. */
     public static native void enterBackground();
     public static native void enterForeground();
 }

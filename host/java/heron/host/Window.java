@@ -2,8 +2,8 @@ package heron.host;
 
 /** The native window, with its GL context, font, sound and folders. For the GL thread only. */
 public final class Window {
-    /** In the order of EventKind in Window.cpp. */
-    enum Event { NONE, MOUSE_DOWN, MOUSE_MOVE, MOUSE_UP, BACK, MENU, FOCUS_LOST, FOCUS_GAINED, MINIMISED, RESIZED, CLOSE }
+    /** In the order of WindowEvent in WindowEvents.h. */
+    enum Event { NONE, MOUSE_DOWN, MOUSE_MOVE, MOUSE_UP, BACK, MENU, FOCUS_LOST, MINIMISED, RETURNED, RESIZED, CLOSE }
 
     private static final Event[] EVENTS = Event.values();
 
@@ -16,6 +16,8 @@ public final class Window {
     public static native String open(String resources, String saves, int width, int height, boolean hidden);
     public static native void close();
     public static native void present();
+    /** Replaces the GL context by an empty one, as a phone does when its surface is re-created. */
+    public static native boolean recreateContext();
 
     /** In pixels. */
     public static native int width();
