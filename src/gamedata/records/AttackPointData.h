@@ -7,6 +7,15 @@
 
 // One run of an enemy's or a boss's gun: a wait, then a number of volleys of one bullet.
 struct GunRun {
+    static constexpr unsigned PARAM_INDEX_SHOOT_INTERVAL = 0;
+    static constexpr unsigned PARAM_INDEX_BULLET_ID = 1;
+    static constexpr unsigned PARAM_INDEX_BULLET_NUM = 2;
+    static constexpr unsigned PARAM_INDEX_BULLET_INTERVAL = 3;
+    static constexpr unsigned PARAM_INDEX_ATTACK = 4;
+
+    // Fewer than four numbers leave the run without a bullet.
+    void parse(std::string_view text);
+
     float shootInterval = 0; // seconds before the first volley
     int bulletId = -1;
     int bulletNum = 0;        // volleys

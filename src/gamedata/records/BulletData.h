@@ -52,4 +52,7 @@ struct BulletData : Record<BulletData>, ProjectileData {
     short bounceCount = 0;
     bool spawnAtTarget = false;
     int followFrames = 0;
+
+private:
+    void parseDirHold(std::string_view text);
 };

@@ -66,5 +66,7 @@ struct EnemyData : Record<EnemyData>, AnimationSource {
     AnimationSource effect;
 
 private:
+    void parseSound(std::string_view text);
+    void parseHpBar(std::string_view text);
     void parseSpecial();
 };

@@ -13,8 +13,8 @@ struct ProjectileData : AnimationSource {
 
     // From the gun, y downward.
     struct Offset {
-        float x = 0;
-        float y = 0;
+        float x;
+        float y;
     };
 
     const Offset& offsetOf(int shotIndex) const { return offsets[unsigned(shotIndex) % offsets.size()]; }
@@ -29,10 +29,12 @@ struct ProjectileData : AnimationSource {
     bool hasAccelCount = false;
     int accelCount = -1; // frames
     bool turnSprite = false;
-    std::vector<Offset> offsets{1}; // never empty
+    std::vector<Offset> offsets = {Offset{}}; // never empty
     std::vector<int> shootParams;
     signed char hitBlastType = -1;
 
 protected:
+    void readAnimationChoice(BinaryReadUtil* reader);
+    void readAcceleration(BinaryReadUtil* reader);
     void setOffsets(std::string_view text);
 };

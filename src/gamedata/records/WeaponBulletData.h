@@ -30,7 +30,7 @@ struct WeaponBulletData : Record<WeaponBulletData>, ProjectileData {
     void load(BinaryReadUtil* reader, int version);
 
     int weaponBulletId = 0;
-    float laserFrameScale = 1; // the third image name read as a number, when there is one
+    float laserFrameScale = 1; // a laser's third image name is this number, and is not in imageFiles
     int shotInterval = 0;
     short shotsPerBurst = 0;
     int burstPause = 0;
@@ -51,6 +51,10 @@ struct WeaponBulletData : Record<WeaponBulletData>, ProjectileData {
     std::string endEffectImages;
     std::string endEffectFile; // both again, as resource paths
     std::vector<std::string> endEffectImageFiles;
+
+private:
+    void parsePierce(std::string_view text);
+    void readLaser(BinaryReadUtil* reader);
 };
 
 // The guns of one weapon at one grade.

@@ -97,8 +97,8 @@ public:
 private:
     static std::string modeFolder(signed char mode);
     static std::string stageFolder(signed char mode, int number);
-    // Loads a table from the file in which it usually lives.
-    void loadUsual(const std::string& folder, TableType type);
+    static const char* usualFile(TableType type);
+    void loadUsual(const std::string& folder, std::initializer_list<TableType> types);
     bool readTable(const std::string& path, TableType type);
 
     signed char m_stageMode = -1;
