@@ -4,6 +4,8 @@
 #include "services/io/BinaryReadUtil.h"
 #include "services/util/StringUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 template <std::size_t N>
