@@ -1,5 +1,6 @@
 #include "bake/core/Plan.h"
 #include "bake/core/Runner.h"
+#include "bake/tables/Tables.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,7 +9,10 @@ using namespace bake;
 
 namespace {
 
-void planContent([[maybe_unused]] Plan& plan) {}
+void planContent(Plan& plan)
+{
+    planTables(plan);
+}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamedata/business/DialogueInfo.h"
+#include "gamedata/records/DialogueInfo.h"
 
 #include <vector>
 
