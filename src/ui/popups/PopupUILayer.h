@@ -13,6 +13,7 @@ class PopupUILayer : public PopPanel, public XActionListener {
 public:
     static PopupUILayer* create(PopupUIDelegate* delegate) { return engine::make<PopupUILayer>(delegate); }
     bool init(PopupUIDelegate* delegate);
+    ~PopupUILayer() override;
 
     // Hands the pop-up to the overlay service, which owns it from then on. The screen is not used.
     void show(IUIConst::PopUpUIId id, GSLayer* screen = nullptr);
