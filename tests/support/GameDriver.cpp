@@ -186,6 +186,11 @@ void GameDriver::newSurface()
     launch();
 }
 
+void GameDriver::setDevice(int megabytes, int kilohertz, int cores)
+{
+    java(kShell, "setDevice", megabytes, kilohertz, cores);
+}
+
 void GameDriver::setPayments(Payments answer)
 {
     java(kShell, "setPayments", static_cast<int>(answer));

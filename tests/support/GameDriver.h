@@ -63,7 +63,9 @@ public:
     // Down, a frame, up, a frame: a button has reported when this returns.
     void tap(engine::Point point);
 
-    // How the host answers from now on, from a thread of its own. It starts out declining.
+    // What the host says of the device from now on.
+    void setDevice(int megabytes, int kilohertz, int cores);
+    // How the host answers payments from now on, from a thread of its own. It starts out declining.
     void setPayments(Payments answer);
     // Lets the held payment succeed; false when there is none.
     bool releasePayment();

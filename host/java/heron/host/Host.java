@@ -19,6 +19,8 @@ public final class Host {
             throw new UnsatisfiedLinkError("the game could not reach the Java VM");
     }
 
+    public static void setDevice(Device device) { Host.device = device; }
+
     public static Shell shell() { return shell; }
     public static Device device() { return device; }
 }

@@ -27,6 +27,10 @@ public final class ScriptedShell implements Shell {
         Host.load(Path.of(libraryFolder), new ScriptedShell(), slowDevice ? SLOW : FAST);
     }
 
+    public static void setDevice(int megabytes, int kilohertz, int cores) {
+        Host.setDevice(new Device("test device", "1", megabytes * MEGABYTE, 0, kilohertz, cores));
+    }
+
     public static void setPayments(int answer) {
         payments = Payments.values()[answer];
     }
