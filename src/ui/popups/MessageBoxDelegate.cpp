@@ -1,0 +1,8 @@
+#include "ui/popups/MessageBoxDelegate.h"
+
+#include "app/Utilities.h"
+
+MessageBoxDelegate::~MessageBoxDelegate()
+{
+    Utilities::clearMessageBoxDelegate(this);
+}
