@@ -44,7 +44,7 @@ public:
     void showMessage(const std::string& text, MessageBoxDelegate* delegate = nullptr,
                      int tag = engine::Node::kNoTag);
     void showMessage(const std::string& text, kMessageBoxType kind, MessageBoxDelegate* delegate, int tag,
-                     int alignment = kAnchorCenter, bool animated = true,
+                     int alignment = kAlignCenter, bool animated = true,
                      const std::vector<std::string>& captions = {});
     void showMessage(const std::string& text, bool hasButton, bool animated, bool clickClose = true);
     void showMessage(MessageBox* box);
