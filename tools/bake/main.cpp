@@ -1,5 +1,6 @@
 #include "bake/core/Plan.h"
 #include "bake/core/Runner.h"
+#include "bake/sounds/Sounds.h"
 #include "bake/tables/Tables.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ namespace {
 
 void planContent(Plan& plan)
 {
+    planSounds(plan);
     planTables(plan);
 }
 

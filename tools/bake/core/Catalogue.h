@@ -37,6 +37,7 @@ struct Catalogue {
     std::map<std::string, double> particleDurations;     // by list; in seconds, negative for an endless one
     std::map<std::string, std::string> particleTextures; // by list
     std::set<std::string> sounds;
+    std::map<std::string, int> soundIds; // by the name of each effect that has one
     std::map<std::string, AnimationFileInfo> animationFiles;
 
     bool hasPicture(const std::string& path) const { return pictures.contains(path); }

@@ -1,0 +1,84 @@
+#include "app/LifeCycleManager.h"
+
+#include "app/SceneManager.h"
+#include "engine/scene/Director.h"
+#include "gamedata/business/GiftBusiness.h"
+#include "gamedata/client/HeronData.h"
+#include "gamedata/profile/UserBusiness.h"
+#include "services/Common.h"
+#include "services/graphics/ParticleSystemManager.h"
+#include "services/graphics/ShaderManager.h"
+#include "services/graphics/TextureManager.h"
+#include "services/sound/NSound.h"
+#include "services/util/DateTimeUtil.h"
+#include "ui/popups/PopupUIManager.h"
+
+using namespace engine;
+
+namespace {
+
+// Before the button groups and scroll views, which update at 0.
+constexpr int kGameTickPriority = -999;
+
+LifeCycleManager* instance = nullptr;
+
+} // namespace
+
+LifeCycleManager* LifeCycleManager::getInstance()
+{
+    if (!instance)
+        instance = new LifeCycleManager;
+    return instance;
+}
+
+void LifeCycleManager::destoryInstance()
+{
+    if (!instance)
+        return;
+    Scheduler::instance().unscheduleAll(instance);
+    std::exchange(instance, nullptr)->release();
+}
+
+void LifeCycleManager::enterGame()
+{
+    Common::init();
+    HeronData::sharedData();
+    ShaderManager::getInstance()->loadShader();
+    ParticleSystemManager::getInstance();
+    TextureManager::getInstance();
+    PopupUIManager::getInstance();
+    Director::instance().runWithScene(SceneManager::getInstance()->gameScene());
+    Scheduler::instance().scheduleUpdate(this, kGameTickPriority);
+}
+
+void LifeCycleManager::update(float dt)
+{
+    SceneManager::getInstance()->gameCycle(dt);
+}
+
+void LifeCycleManager::pauseGame()
+{
+    HeronData* data = HeronData::sharedData();
+    data->giftBusiness()->setPauseTime(DateTimeUtil::getNowSystemTime());
+    data->userBusiness()->saveUserDataGamePause();
+}
+
+void LifeCycleManager::resumeGame()
+{
+    GiftBusiness* gifts = HeronData::sharedData()->giftBusiness();
+    gifts->setResumeTime(DateTimeUtil::getNowSystemTime());
+    gifts->calcWaitTime();
+}
+
+void LifeCycleManager::exitGame()
+{
+    HeronData* data = HeronData::sharedData();
+    data->userBusiness()->saveUserDataGamePause();
+    data->sound()->pauseBackgroundMusic();
+    ShaderManager::destoryInstance();
+    ParticleSystemManager::destoryInstance();
+    TextureManager::destoryInstance();
+    PopupUIManager::destoryInstance();
+    SceneManager::destoryInstance();
+    Director::instance().end();
+}

@@ -1,0 +1,177 @@
+#include "app/SceneManager.h"
+
+#include "anim/AnimationBatchSprite.h"
+#include "anim/AnimationElement.h"
+#include "app/GameLayer.h"
+#include "app/LifeCycleManager.h"
+#include "app/Utilities.h"
+#include "engine/actions/Actions.h"
+#include "engine/gfx/SpriteFrame.h"
+#include "engine/gfx/TextureCache.h"
+#include "gamedata/client/HeronData.h"
+#include "gamedata/profile/UserBusiness.h"
+#include "platform/PlatformFunction.h"
+#include "platform/ZtMenu.h"
+#include "screens/launch/LaunchScene.h"
+#include "services/sound/NSound.h"
+#include "services/util/XTool.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kUnderLayerZ = 4;
+constexpr int kStateZ = 5;
+constexpr int kUpperLayerZ = 10;
+constexpr int kUnlockActionTag = 1;
+
+SceneManager* instance = nullptr;
+
+} // namespace
+
+SceneManager* SceneManager::getInstance()
+{
+    if (!instance) {
+        // Reachable before init(), whose first state may ask for it.
+        instance = new SceneManager;
+        instance->init();
+    }
+    return instance;
+}
+
+void SceneManager::destoryInstance()
+{
+    if (instance)
+        std::exchange(instance, nullptr)->autorelease();
+}
+
+bool SceneManager::init()
+{
+    m_scene = GameLayer::scene();
+    m_scene->addChild(Utilities::getInstance()->getLayer(), kUpperLayerZ);
+    m_scene->addChild(Utilities::getInstance()->getUnderLayer(), kUnderLayerZ);
+    replaceGameState(kStateLaunch);
+    if (auto* launch = dynamic_cast<LaunchScene*>(m_state.get()))
+        launch->lanchFinish();
+    return true;
+}
+
+void SceneManager::replaceGameState(int id, GSLayer* layer)
+{
+    replaceGameState(id, kReplaceAtOnce, {}, layer);
+}
+
+void SceneManager::replaceGameState(int id, kReplaceStateType kind, const Arguments& arguments,
+                                    GSLayer* layer)
+{
+    if (m_switching) {
+        m_queuedRequest = Request{id, kind, arguments, layer};
+        return;
+    }
+    Utilities::getInstance()->hideTipDailog();
+    setReplaceLockTrue();
+    m_arguments = arguments;
+    m_targetId = id;
+    m_switchKind = kind;
+    switch (kind) {
+    case kReplaceAtOnce: setGameState(layer); break;
+    case kReplaceThroughBlack: showBlack(layer); break;
+    case kReplaceThroughWhite: showWhite(layer); break;
+    }
+}
+
+void SceneManager::setGameState(GSLayer* layer)
+{
+    m_switching = true;
+    leaveGameState();
+    m_state = layer ? layer : setGameStateLayer();
+    if (m_state)
+        m_currentTag = m_state->getStateTag();
+    playBackgroundMusic(m_state);
+    m_scene->addChild(m_state, kStateZ);
+    switch (std::exchange(m_switchKind, kReplaceAtOnce)) {
+    case kReplaceAtOnce: unlockAfter(kLockSeconds); break;
+    case kReplaceThroughBlack: hideBlack(); break;
+    case kReplaceThroughWhite: hideWhite(); break;
+    }
+    m_switching = false;
+
+    if (const std::optional<Request> next = std::exchange(m_queuedRequest, std::nullopt))
+        replaceGameState(next->id, next->kind, next->arguments, next->layer);
+}
+
+void SceneManager::leaveGameState()
+{
+    m_previousTag = std::exchange(m_currentTag, 0);
+    m_scene->removeChild(m_state);
+    m_state = nullptr;
+    Utilities::getInstance()->removeCurGameStateBg();
+}
+
+GSLayer* SceneManager::setGameStateLayer()
+{
+    switch (m_targetId) {
+    case kStateNone:
+        XTool::getSharedPlatformFunction()->showAlert("切换界面错误", "index is null");
+        return nullptr;
+    case kStateLaunch: return LaunchScene::create();
+    default: return nullptr;
+    }
+}
+
+void SceneManager::playBackgroundMusic(GSLayer* state)
+{
+    LifeCycleManager* lifeCycle = LifeCycleManager::getInstance();
+    if (state && m_targetId == kStateTitle)
+        lifeCycle->setMenuMusicOn();
+    if (!lifeCycle->isMenuMusicOn())
+        return;
+    NSound* sound = HeronData::sharedData()->sound();
+    sound->preloadBackgroundMusic(kMusicMenu);
+    sound->playBackgroundMusic(kMusicMenu);
+}
+
+void SceneManager::setReplaceLockTrue()
+{
+    m_locked = true;
+    m_scene->stopActionByTag(kUnlockActionTag);
+}
+
+void SceneManager::unlockAfter(float seconds)
+{
+    Action* unlock = act::sequence({act::delay(seconds), act::call([this] { setReplaceLockFalse(); })});
+    m_scene->runAction(unlock)->setTag(kUnlockActionTag);
+}
+
+void SceneManager::gameCycle(float dt)
+{
+    Utilities::getInstance()->cycle(dt);
+    if (m_state)
+        m_state->cycle(dt);
+}
+
+bool SceneManager::handleEvent(XTouchEvent* event)
+{
+    return m_locked || Utilities::getInstance()->handleEvent(event) ||
+           (m_state && m_state->handleEvent(event));
+}
+
+bool SceneManager::handleKeyClicked(kKeyCode key)
+{
+    if (Utilities::getInstance()->handleKeyClicked(key) || (m_state && m_state->handleKeyClicked(key)))
+        return true;
+    if (key == kKeyBack) {
+        HeronData::sharedData()->userBusiness()->saveUserDataGamePause();
+        ZtMenu::ExitAction();
+    }
+    return false;
+}
+
+void SceneManager::cleanUnusedResrouce()
+{
+    AnimationElement::removeUnusedFrameNodes();
+    AnimationBatchSprite::removeUnusedFrameNodes();
+    AnimationFile::removeUnusedAnimationFile();
+    SpriteFrameCache::instance().removeUnused();
+    TextureCache::instance().removeUnused();
+}
