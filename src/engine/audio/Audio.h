@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,7 @@ public:
 
     // A desktop has nothing to shake: these are accepted and ignored.
     static void vibrate(std::int64_t /*milliseconds*/) {}
+    static void vibrate(std::span<const long long> /*pattern*/) {}
     static void cancelVibration() {}
 };
 

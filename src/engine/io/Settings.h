@@ -24,6 +24,8 @@ public:
     static bool open(const std::string& folder, std::string& problem);
     // Flushes, gives the folder up and forgets every value.
     static void close();
+    // Gives the folder up without writing to it again. The values live on in memory.
+    static void detach();
 
     static std::string getString(std::string_view key, std::string_view fallback = {});
     static void setString(std::string_view key, std::string_view value);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // A read position in a buffer of big-endian fields: what the resource reader and the stream reader
@@ -24,8 +25,8 @@ public:
     float readFloat();
 
 protected:
-    // The next `count` bytes, or null when fewer remain.
-    const std::uint8_t* take(int count);
+    // The next `count` bytes, or nothing when fewer remain.
+    std::optional<std::span<const std::uint8_t>> take(int count);
     std::uint64_t readUnsigned(int width);
     // A 16-bit length and that many bytes; the view lasts as long as the buffer.
     std::optional<std::string_view> readText();

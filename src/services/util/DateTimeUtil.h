@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 // The wall clock and the local calendar.
@@ -9,6 +10,9 @@ public:
     static long long getNowSystemTime();
     // Today as the number yyyymmdd.
     static int getCurDateNumber();
+    static std::tm localTime(long seconds);
+    // Formatted as by strftime.
+    static std::string format(const std::tm& time, const char* pattern);
 
     // Not used by the game.
     // Seconds since the epoch of a local time in strptime's format; -1 when the text does not fit it.

@@ -10,13 +10,15 @@ public:
     [[gnu::format(printf, 1, 2)]] static std::string format(const char* format, ...);
     // At most two decimals and no trailing zeros, whatever `digits` says.
     static std::string formatFloat(long double value, int digits = 2);
+    // Up to six significant digits, with an exponent where that is shorter.
+    static std::string shortestText(double value);
     template <class T>
     static std::string toString(T value)
     {
         return std::to_string(value);
     }
 
-    // The decimal number that the text starts with, after any blanks; 0 when there is none. A number out
+    // The decimal number that the text starts with, after any blanks; 0 when there is none. An integer out
     // of range gives the nearest that fits, and the point is '.' in every locale.
     static int toInt(std::string_view text);
     static long long toLong(std::string_view text);

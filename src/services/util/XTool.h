@@ -23,7 +23,10 @@ class XTool {
 public:
     [[gnu::format(printf, 1, 2)]] static void log(const char* format, ...);
     [[gnu::format(printf, 1, 2)]] static void logError(const char* format, ...);
+    static constexpr int kMsPerSecond = 1000;
     static long long getSysTimeMs();
+    // In seconds.
+    static long getSysTime();
     static void vibrate(long long milliseconds);
     // Made on first use and kept until the process ends.
     static PlatformFunction* getSharedPlatformFunction();
@@ -83,7 +86,6 @@ public:
 
     // Not used by the game. Times are in seconds here.
     static void init();
-    static long getSysTime();
     static engine::Color getColor4(unsigned long argb);
     static std::string getTime(long seconds);
     static std::string getDate(long seconds);

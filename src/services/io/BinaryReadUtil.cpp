@@ -1,0 +1,43 @@
+#include "services/io/BinaryReadUtil.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Inflate.h"
+
+using namespace engine;
+
+BinaryReadUtil* BinaryReadUtil::createWithContent(Bytes content)
+{
+    auto* reader = pooled<BinaryReadUtil>();
+    reader->m_bytes = std::move(content);
+    return reader;
+}
+
+bool BinaryReadUtil::init(std::string_view path)
+{
+    const auto file = Files::read(path);
+    if (!file)
+        return false;
+    m_bytes = inflate(*file).value_or(Bytes());
+    m_position = 0;
+    if (m_bytes.empty())
+        logLine("[BinaryReadUtil] warning: file length zero! file:%s", Files::fullPath(path).c_str());
+    return true;
+}
+
+void BinaryReadUtil::close()
+{
+    release();
+}
+
+bool BinaryReadUtil::readUtf(std::string& out)
+{
+    const auto text = readText();
+    if (text)
+        out += *text;
+    return text.has_value();
+}
+
+std::string BinaryReadUtil::readUtf()
+{
+    return std::string(readText().value_or(""));
+}
