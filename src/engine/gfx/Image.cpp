@@ -55,6 +55,20 @@ bool Image::savePng(const std::string& filePath) const
     return surface && IMG_SavePNG(surface.get(), filePath.c_str()) == 0;
 }
 
+// The format has no alpha: premultiplied colours show the picture over black.
+bool Image::saveJpeg(const std::string& filePath) const
+{
+    constexpr int kQuality = 90;
+    if (empty())
+        return false;
+    Image overBlack = *this;
+    overBlack.premultiply();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(overBlack.m_pixels.data(), m_width, m_height, 32,
+                                                             m_width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SaveJPG(surface.get(), filePath.c_str(), kQuality) == 0;
+}
+
 bool Image::isOpaque() const
 {
     return std::ranges::all_of(m_pixels, [](Color pixel) { return pixel.a == kOpaque; });

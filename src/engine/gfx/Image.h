@@ -21,6 +21,7 @@ public:
     // Decodes a picture file of any common format, told by its content. The result is premultiplied.
     static Image decode(std::span<const uint8_t> file);
     bool savePng(const std::string& filePath) const;
+    bool saveJpeg(const std::string& filePath) const;
 
     bool empty() const { return m_pixels.empty(); }
     int width() const { return m_width; }
