@@ -35,7 +35,7 @@ private:
     void appendMix(Type news);
     void appendFileList(Type filler);
     void append(Type type, int delay = 0, int stockCount = 0);
-    void announceOwnPurchase(const char* text);
+    void announceOwnPurchase(const char* pack);
 
     std::deque<MarqueeEntity> m_queue;
 };

@@ -38,4 +38,7 @@ public:
     std::vector<int> particleIds;
     // x and y in turn.
     std::vector<float> particlePositions;
+
+private:
+    void logParticles() const;
 };

@@ -17,6 +17,7 @@ enum kItemSort : int {
     kItemSortKey,
     kItemSortMaterial,
     kItemSortPilotChip,
+    kItemSortCount,
 };
 
 enum kAttr : int {

@@ -10,6 +10,9 @@
 // UserBusiness, or UserDefaultUtil under a key of IPersistenceConst, store them.
 class UserEntity : public engine::Object {
 public:
+    static constexpr long long kLowestUserId = 100001;
+    static constexpr long long kHighestUserId = 999999;
+
     static UserEntity* create() { return engine::make<UserEntity>(); }
     bool init() { return true; }
 
