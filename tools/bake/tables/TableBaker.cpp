@@ -67,6 +67,21 @@ void TableBaker::bakeIndexed(const std::string& kind, const std::string& path,
     }
 }
 
+void TableBaker::requireIds(const std::string& kind, std::initializer_list<int> ids, const std::string& why)
+{
+    RowSet& set = rows(kind);
+    if (set.entries().empty())
+        return;
+    const Row& first = set.entries().front().row;
+    for (const int id : ids) {
+        const RowSet::Entry* entry = set.findId(id);
+        attempt(first.value(), [&] {
+            first.require(entry && entry->row.value().find("id"),
+                          "one " + kind + " needs id = " + std::to_string(id) + ": " + why);
+        });
+    }
+}
+
 void TableBaker::finish()
 {
     // A row that failed was not read to its end, so its other fields would pass for unknown.

@@ -34,6 +34,8 @@ public:
     // leastRows, repeats the kind's first row.
     void bakeIndexed(const std::string& kind, const std::string& path,
                      const std::function<Cells(const Row&, int id)>& cellsOf, int leastRows = 0);
+    // Ids that the game's code uses. They are demanded as soon as the kind has any row.
+    void requireIds(const std::string& kind, std::initializer_list<int> ids, const std::string& why);
 
     void finish();
 

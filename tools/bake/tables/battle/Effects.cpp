@@ -1,0 +1,111 @@
+#include "bake/tables/battle/Looks.h"
+#include "bake/tables/battle/Schemas.h"
+
+#include <algorithm>
+
+namespace bake {
+
+namespace {
+
+constexpr int kShotsClearedExplosion = 15;
+const std::string kParticleSheet = "plane.png";
+const std::string kParticleFrames = "plane.plist";
+
+std::string particleList(const Value& system)
+{
+    return system.asText() + ".plist";
+}
+
+int blastOf(TableBaker& baker, const Row& part)
+{
+    const Looks looks(baker.catalogue(), part["anim"], "effect/");
+    looks.need(looks.id(), "the explosion");
+    return baker.table("data/blast_data.xd")
+        .share({looks.fileName(), looks.sheetList(), Byte{looks.id()}, part.number("scale", 1, kPositive)});
+}
+
+int particlesOf(TableBaker& baker, const Row& part)
+{
+    const RowSet::Entry& group = baker.rows("particles")[part["particles"]];
+    const auto& durations = baker.catalogue().particleDurations;
+    for (const Value& system : group.row.items("systems")) {
+        const auto duration = durations.find("particle/" + particleList(system));
+        part.require(duration == durations.end() || duration->second >= 0,
+                     "the particles '" + system.asText() + "' never end");
+    }
+    return group.id;
+}
+
+void bakeExplosion(TableBaker& baker, TableWriter& table, const Row& explosion, int id)
+{
+    enum PartKind { kBlast, kParticles };
+    explosion.require(id <= kHighestByteId, "there is room for 127 explosions");
+    const auto startOf = [](const Row& part) { return frames(part.number("start", 0, kSeconds)); };
+    std::vector<Row> parts = explosion.parts("parts");
+    std::ranges::stable_sort(parts, {}, startOf);
+
+    int clock = 0;
+    for (const Row& part : parts) {
+        const PartKind kind = part.has("particles") ? kParticles : kBlast;
+        part.require(kind == kBlast || startOf(part) == 0, "particles always start at once");
+        const Offset at = part.offset("at");
+        table.add(id, {id, Byte{kind}, Byte{part.choice("blend", {"normal", "glow", "multiply", "add"})},
+                       Short{kind == kBlast ? blastOf(baker, part) : particlesOf(baker, part)},
+                       untruncated(perFrame(startOf(part) - clock)), commasOf(at.x, -at.y), 1});
+        clock = startOf(part);
+    }
+}
+
+Cells particleCells(TableBaker& baker, const Row& group, int id)
+{
+    const Catalogue& catalogue = baker.catalogue();
+    group.require(catalogue.hasPicture("particle/pack/" + kParticleSheet),
+                  "there is no picture 'particle/pack/" + kParticleSheet + "'");
+    group.require(!group.items("systems").empty(), "'systems' is missing");
+    std::vector<double> splits;
+    for (const Value& system : group.items("systems")) {
+        const std::string list = particleList(system);
+        if (!catalogue.hasParticles("particle/" + list))
+            system.fail("there are no particles 'particle/" + list + "'");
+        const std::string& frame = catalogue.particleTextures.at("particle/" + list);
+        splits.push_back(baker.table(kStageFolder + "particle_split_data.xd")
+                             .share({kParticleSheet, kParticleFrames, frame, list}));
+    }
+    return {id, Byte{0}, 0.0, commas(splits)};
+}
+
+} // namespace
+
+Byte explosionOf(TableBaker& baker, const Row& row, std::string_view key)
+{
+    return {baker.rows("explosion").idOf(row, key)};
+}
+
+void bakeExplosions(TableBaker& baker)
+{
+    baker.table("data/blast_data.xd");
+    TableWriter& table = baker.table("data/blast_group_data.xd");
+    baker.forEach("explosion", [&](const Row& row, int id) { bakeExplosion(baker, table, row, id); });
+    baker.requireIds("explosion", {kShotsClearedExplosion}, "the game plays it where a shot is cleared away");
+}
+
+void bakeParticles(TableBaker& baker)
+{
+    baker.table(kStageFolder + "particle_split_data.xd");
+    baker.bakeIndexed("particles", kStageFolder + "particle_group_data.xd",
+                      [&](const Row& group, int id) { return particleCells(baker, group, id); });
+}
+
+void bakeSounds(TableBaker& baker)
+{
+    TableWriter& table = baker.table("cfg/sound_effect.xd");
+    baker.forEach("sound", [&](const Row& sound, int id) {
+        const std::string file = sound.text("file", sound.name());
+        sound.require(id > 0, "id 0 stands for silence");
+        sound.require(baker.catalogue().hasSound("media/" + file + ".ogg"),
+                      "there is no sound 'media/" + file + ".ogg'");
+        table.add(id, {Short{id}, file});
+    });
+}
+
+} // namespace bake

@@ -1,0 +1,25 @@
+#include "bake/tables/battle/Schemas.h"
+
+namespace bake {
+
+namespace {
+
+// Above the ids that the game's code plays.
+constexpr int kFirstFreeSound = 200;
+
+} // namespace
+
+void bakeBattleTables(TableBaker& baker)
+{
+    // A shot splits only into an explosion and a shot whose ids are above 0.
+    baker.rows("explosion", 1);
+    baker.rows("shot", 1);
+    baker.rows("sound", kFirstFreeSound);
+
+    for (auto bake : {bakeStages, bakeWaves, bakeBosses, bakeEnemies, bakeBullets, bakePlanes, bakeWingmen,
+                      bakeWeapons, bakeStrengthening, bakeBackgrounds, bakeDialogues, bakeShowers, bakeLoot,
+                      bakeExplosions, bakeParticles, bakeSounds})
+        bake(baker);
+}
+
+} // namespace bake
