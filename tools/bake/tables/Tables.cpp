@@ -1,12 +1,14 @@
 #include "bake/tables/Tables.h"
 
 #include "bake/tables/TableBaker.h"
+#include "bake/tables/battle/Schemas.h"
 
 namespace bake {
 
 void planTables(Plan& plan)
 {
     TableBaker baker(plan);
+    bakeBattleTables(baker);
     baker.finish();
 }
 

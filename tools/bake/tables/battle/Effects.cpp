@@ -96,16 +96,4 @@ void bakeParticles(TableBaker& baker)
                       [&](const Row& group, int id) { return particleCells(baker, group, id); });
 }
 
-void bakeSounds(TableBaker& baker)
-{
-    TableWriter& table = baker.table("cfg/sound_effect.xd");
-    baker.forEach("sound", [&](const Row& sound, int id) {
-        const std::string file = sound.text("file", sound.name());
-        sound.require(id > 0, "id 0 stands for silence");
-        sound.require(baker.catalogue().hasSound("media/" + file + ".ogg"),
-                      "there is no sound 'media/" + file + ".ogg'");
-        table.add(id, {Short{id}, file});
-    });
-}
-
 } // namespace bake

@@ -2,23 +2,15 @@
 
 namespace bake {
 
-namespace {
-
-// Above the ids that the game's code plays.
-constexpr int kFirstFreeSound = 200;
-
-} // namespace
-
 void bakeBattleTables(TableBaker& baker)
 {
     // A shot splits only into an explosion and a shot whose ids are above 0.
     baker.rows("explosion", 1);
     baker.rows("shot", 1);
-    baker.rows("sound", kFirstFreeSound);
 
     for (auto bake : {bakeStages, bakeWaves, bakeBosses, bakeEnemies, bakeBullets, bakePlanes, bakeWingmen,
                       bakeWeapons, bakeStrengthening, bakeBackgrounds, bakeDialogues, bakeShowers, bakeLoot,
-                      bakeExplosions, bakeParticles, bakeSounds})
+                      bakeExplosions, bakeParticles})
         bake(baker);
 }
 

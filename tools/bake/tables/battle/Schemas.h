@@ -6,7 +6,7 @@
 
 namespace bake {
 
-// Bakes the tables of the fight, the planes, their strengthening and the sound effects.
+// Bakes the tables of the fight, the planes and their strengthening.
 void bakeBattleTables(TableBaker& baker);
 
 // Its steps. Each may add rows of the kinds that come later, never of earlier ones.
@@ -25,7 +25,6 @@ void bakeShowers(TableBaker& baker);
 void bakeLoot(TableBaker& baker);
 void bakeExplosions(TableBaker& baker);
 void bakeParticles(TableBaker& baker);
-void bakeSounds(TableBaker& baker);
 
 // Mid and large bosses have a table each: `index` counts within it, and `type` is the script's code for it.
 struct BossKey {
