@@ -36,8 +36,8 @@ public:
     // A blast group's blend mode, 1 to 5; any other changes nothing.
     void setBlendFuncParam(int mode);
 
-    float getPosX() const { return m_position.x; }
-    float getPosY() const { return m_position.y; }
+    float getPosX() const { return m_pos.x; }
+    float getPosY() const { return m_pos.y; }
     // From the explosion's position; the zero rectangle while it hurts nothing.
     engine::Rect getAttackRect() const;
     void setAttack(int attack);
@@ -51,8 +51,8 @@ public:
     int getDivideBulletId() const { return m_divideBulletId; }
     bool isDivideDue() const;
 
-    int getAttackX() override { return static_cast<int>(m_position.x); }
-    int getAttackY() override { return static_cast<int>(m_position.y); }
+    int getAttackX() override { return static_cast<int>(m_pos.x); }
+    int getAttackY() override { return static_cast<int>(m_pos.y); }
     int getAttack(char) override { return m_attack; }
     int getAttackType() override { return kAttackTypeBlast; }
     void animationDidFinish(AnimationElement* element) override;
@@ -69,7 +69,7 @@ private:
     XSprite* m_root = nullptr;
     // Null when the record's animation cannot be loaded; such an explosion dies as it starts.
     AnimationElement* m_element = nullptr;
-    engine::Point m_position;
+    engine::Point m_pos;
     int m_delay = 0;
     int m_waitedFrames = 0;
     int m_playedFrames = 0;

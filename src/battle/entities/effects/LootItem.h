@@ -39,8 +39,8 @@ public:
     // Keeps it hidden and still.
     void setStandbyTime(int frames);
 
-    float getPosX() const { return m_position.x; }
-    float getPosY() const { return m_position.y; }
+    float getPosX() const { return m_pos.x; }
+    float getPosY() const { return m_pos.y; }
     // From the position; null for a record without a picture.
     const engine::Rect* getBodyRect() const;
     bool isInView(float x, float y, float width, float height) const;
@@ -66,7 +66,7 @@ private:
     XSprite* m_root = nullptr;
     AnimationElement* m_back = nullptr;
     AnimationElement* m_main = nullptr;
-    engine::Point m_position;
+    engine::Point m_pos;
     float m_speed = 0;
     float m_accel = 0;
     float m_radians = 0;

@@ -1,41 +1,24 @@
 #pragma once
 
 #include "anim/AnimationDelegate.h"
+#include "battle/entities/player/WeaponBulletState.h"
 #include "services/XCacheObject.h"
 
-#include <array>
-#include <memory>
-#include <vector>
-
-class AttackAble;
-class LaserBeam;
-class WeaponBulletAnim;
 class XSprite;
-struct WeaponBulletData;
 
 // One shot of the plane or a wingman. A gun makes it and gives it its way of flying; the scene then owns it,
 // steps it, finds it targets and asks it what a hit means. Directions are whole degrees with 90 up, speeds
 // points per 60-fps frame. The node stays at its parent's origin.
-class WeaponBullet : public XCacheObject, public AnimationBatchSpriteDelegate {
+class WeaponBullet : public XCacheObject, public AnimationBatchSpriteDelegate, private WeaponBulletState {
 public:
-    // A homing shot's target before it has one, and after the scene has given up finding it one.
-    static constexpr int kNoTarget = -1;
-    static constexpr int kGivenUp = -2;
-
-    // After `frames` of flight the shot turns into the blast group, whose explosions, `delay` frames later,
-    // each fire one burst of that weapon-bullet row.
-    struct DivideData {
-        int frames = -1;
-        int blastGroup = -1;
-        int delay = -1;
-        int weaponBulletId = -1;
-    };
+    using WeaponBulletState::DivideData;
+    using WeaponBulletState::kGivenUp;
+    using WeaponBulletState::kNoTarget;
 
     // Null without a record, or when its animation cannot be loaded.
     static WeaponBullet* create(WeaponBulletData* record, int attack, float x, float y, int shotIndex,
                                 bool mirror);
     static void purgeCache();
-    WeaponBullet();
     ~WeaponBullet() override;
     bool init(WeaponBulletData* record);
 
@@ -63,8 +46,8 @@ public:
     void die();
     bool isDead() const { return m_dead; }
     WeaponBulletData* getRecord() const { return m_record; }
-    float getPosX() const { return m_position.x; }
-    float getPosY() const { return m_position.y; }
+    float getPosX() const { return m_pos.x; }
+    float getPosY() const { return m_pos.y; }
     int getDir() const { return m_direction; }
     bool isMirror() const { return m_mirror; }
     // Allows the shot a margin around the rectangle.
@@ -110,8 +93,8 @@ public:
     bool isDivideDue() const;
 
     // Lasers. The height is the beam's length, which every step restores to the view's height.
-    bool isLaser() const { return m_beam != nullptr; }
-    AttackAble* getOwner() const { return m_owner; }
+    bool isLaser() const { return m_beam.has_value(); }
+    AttackAble* getOwner() const { return m_shooter; }
     void setPosByOwner();
     void setLaserHeight(float height) { m_laserHeight = height; }
     float getLaserHeight() const { return m_laserHeight; }
@@ -135,6 +118,8 @@ public:
     void fadeLaserHit();
 
 private:
+    static constexpr int kAhead = 90;
+
     using XCacheObject::init;
     static WeaponBullet* addWeaponBullet(WeaponBulletData* record);
     void arm(WeaponBulletData* record, int attack, engine::Point position, int shotIndex, bool mirror);
@@ -149,56 +134,6 @@ private:
     void cycleLaser();
     bool isLaserHurtReached() const;
 
-    engine::Ref<WeaponBulletData> m_record;
     XSprite* m_layer = nullptr;
     AnimationBatchSprite* m_sprite = nullptr;
-    int m_shotIndex = 0;
-    bool m_mirror = false;
-    bool m_dead = false;
-
-    engine::Point m_position;
-    // A unit vector; m_direction is the same in whole degrees.
-    engine::Point m_heading;
-    int m_direction = 0;
-    float m_gunRotation = 0;
-    float m_speed = 0;
-    int m_moveCounter = 0;
-    int m_accelCounter = 0;
-    // Counts from -1, and not while the shot waits or hovers.
-    int m_flightFrames = -1;
-    bool m_waiting = false;
-    int m_waitFrames = 0;
-
-    bool m_hovering = false;
-    int m_hoverFrames = 0;
-    engine::Point m_hoverStart;
-    engine::Point m_hoverWay;
-
-    bool m_onCurve = false;
-    bool m_homing = false;
-    std::array<engine::Point, 4> m_curve;
-    float m_curveTime = 0;
-    float m_curveStep = 0;
-    int m_enemyId = kNoTarget;
-    bool m_aim = false;
-    bool m_aimDone = false;
-    engine::Ref<WeaponBullet> m_father;
-
-    int m_attack = 0;
-    int m_hits = 0;
-    bool m_slowed = false;
-    int m_damageCounter = 0;
-    int m_trailCounter = -1;
-    // Held, so that a later target cannot be born at the address of one of them.
-    std::vector<engine::Ref<engine::Object>> m_targetsHit;
-    bool m_divides = false;
-    DivideData m_divide;
-
-    std::unique_ptr<LaserBeam> m_beam;
-    float m_laserHeight = 0;
-    int m_laserHurtDelay = -1;
-    int m_laserHurtCounter = 0;
-    engine::Ref<WeaponBulletAnim> m_blastEffect;
-    AttackAble* m_owner = nullptr;
-    engine::Ref<engine::Object> m_ownerHold;
 };

@@ -30,8 +30,8 @@ public:
     void initPos(float x, float y);
     // Draws the wingman at the point.
     void setPos(float x, float y);
-    float getPosX() const { return m_position.x; }
-    float getPosY() const { return m_position.y; }
+    float getPosX() const { return m_pos.x; }
+    float getPosY() const { return m_pos.y; }
     void setMirror(bool mirror);
 
     void initWeapon();
@@ -75,7 +75,7 @@ private:
     XSprite* m_layer = nullptr;
     AnimationElement* m_hull = nullptr;
     Armament m_armament;
-    engine::Point m_position;
+    engine::Point m_pos;
     engine::Point m_target;
     engine::Point m_slot;
     float m_followSpeed = 0;

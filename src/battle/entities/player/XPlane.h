@@ -61,24 +61,25 @@ public:
     // initPos() puts the plane and its wingmen at the point; setPos() only draws the plane there.
     void initPos(engine::Point position);
     void setPos(float x, float y);
-    float getPosX() const { return m_position.x; }
-    float getPosY() const { return m_position.y; }
+    float getPosX() const { return m_pos.x; }
+    float getPosY() const { return m_pos.y; }
     bool isInView() const;
     int getCurTileID() const { return m_banking.animationId(); }
     // The hull's box, from the position, and its centre in the view, at which enemies aim.
     const engine::Rect* getBodyRect() const;
-    float getBodyX() const { return m_position.x + bodyCentre().x; }
-    float getBodyY() const { return m_position.y + bodyCentre().y; }
+    float getBodyX() const { return m_pos.x + bodyCentre().x; }
+    float getBodyY() const { return m_pos.y + bodyCentre().y; }
     // What can be hit is the small marker: its box, from its place, which is from the plane's position.
     // getHitBox() adds the three up.
     const engine::Rect& getBodyAERect();
     engine::Point getBodyAEPosition();
-    engine::Rect getHitBox() { return getBodyAERect().movedBy(m_position + getBodyAEPosition()); }
+    engine::Rect getHitBox() { return getBodyAERect().movedBy(m_pos + getBodyAEPosition()); }
 
     // Hit points. setHp() also sets the maximum; the rate is that of the value that the bar shows.
     void setHp(int hp);
     void setHpCur(int hp);
     int getHp() const;
+    int getHpMax() const;
     float getHpRate() const;
     // Heals that share of the maximum, and answers whether it did.
     bool addHp(float rate);
@@ -189,11 +190,10 @@ public:
     void fixWingmanPos(float x);
     void setBodyAEVisible(bool visible);
     bool isMarsEngine() const { return false; }
-    void ctpCallFuncN(engine::Node* node) { node->removeFromParent(); }
+    static void ctpCallFuncN(engine::Node* node) { node->removeFromParent(); }
     bool isShield() const;
     void setPilotShield();
     void showRewardScore(int) {}
-    int getHpMax() const;
     void cycleAddHpATT();
     void reduceWeapon(int grades);
     int getWingmanAttack() const;
@@ -210,7 +210,7 @@ public:
     float getAddHpATTRate() const;
 
 private:
-    enum class DashPhase { Climb, Hover, Sink, Leave, Gone };
+    enum class DashPhase { Climb, Hover, Sink, Leave };
     enum class PassPhase { None, Rise, Wait };
     static constexpr int kWingmanGradeCount = 3;
 
@@ -231,8 +231,9 @@ private:
     void cycleTurnTo();
     void cycleSprint();
     void enterDashPhase(DashPhase phase, int speed);
-    void endDash(DashPhase phase);
+    void endDash();
     void cyclePass();
+    void cyclePassRise();
 
     void makeInvincible(double seconds);
     void cycleAlpha();
@@ -242,6 +243,7 @@ private:
 
     void onAttackFrame();
     void hideGunFlashes();
+    void callInWingman(Wingman* wingman);
 
     PlaneAttackPointDelegate* m_gunDelegate = nullptr;
     XActionListener* m_listener = nullptr;
@@ -249,13 +251,13 @@ private:
     const NEngineData* m_record = nullptr;
     int m_planeId = 0;
 
-    // Descendants. Of the animations, only the hull is sure to exist.
+    // Descendants. The dash effect and every animation but the hull are null when their files are missing.
     XSprite* m_planeLayer = nullptr;
+    XSprite* m_shield = nullptr;
     engine::Node* m_wingmanLayer = nullptr;
     engine::Node* m_flashNode = nullptr;
     DashEffect* m_dashEffect = nullptr;
     AnimationElement* m_hull = nullptr;
-    AnimationElement* m_shield = nullptr;
     AnimationElement* m_hitMarker = nullptr;
     std::array<AnimationElement*, 2> m_gunFlashes{};
     std::vector<AnimationElement*> m_animations;
@@ -264,7 +266,7 @@ private:
     // Left and right; both are also in m_particles.
     std::array<ParticleSprite*, 2> m_wingTips{};
 
-    engine::Point m_position;
+    engine::Point m_pos;
     engine::Point m_target;
     engine::Point m_fingerOffset;
     engine::Rect m_moveRange;
