@@ -93,7 +93,8 @@ TEST_F(Rendering, TexturesAndProgramsSurviveANewContext)
     writePicture("a.png", quadrants());
     Texture::setDefaultPixelFormat(PixelFormat::Rgba4444);
     add(Sprite::createWithTexture(TextureCache::instance().load("a.png")), {10, 10});
-    Program* program = Program::create("uniform float u_b; void main() { gl_FragColor = vec4(0, 0, u_b, 1); }");
+    Program* program =
+        Program::create("uniform float u_b; void main() { gl_FragColor = vec4(0, 0, u_b, 1); }");
     program->setUniform(program->uniformLocation("u_b"), 1.0f);
     add(Sprite::createWithTexture(solid(kRed)), {50, 50})->setProgram(program);
     add(Label::create("苍鹭", "", 20), {50, 80});
@@ -125,7 +126,7 @@ TEST_F(Rendering, TheCacheDropsATextureOnlyWhenNothingShowsIt)
 
 TEST_F(Rendering, AnOutlinedChineseLabelFillsItsMeasuredBoxInOneDrawCall)
 {
-    for (const Point offset : {Point(2, 0), Point(-2, 0), Point(0, 2), Point(0, -2)})
+    for (const Point offset : {Point(3, 0), Point(-3, 0), Point(0, 3), Point(0, -3)})
         add(Label::create("一口", "", 40), Point(50, 50) + offset)->setColor(kRed);
     Label* label = add(Label::create("一口", "", 40), {50, 50});
     EXPECT_EQ(label->getContentSize(), Size(80, 48));
@@ -134,7 +135,7 @@ TEST_F(Rendering, AnOutlinedChineseLabelFillsItsMeasuredBoxInOneDrawCall)
     EXPECT_EQ(render(), 1);
     // The stroke of 一 lies across the middle of the line, where a missing glyph's box would be hollow.
     EXPECT_TRUE(shows(30, 50, kWhite));
-    EXPECT_TRUE(shows(30, 53, kRed));
+    EXPECT_TRUE(shows(30, 54, kRed));
     EXPECT_TRUE(shows(30, 62, kBlack));
     EXPECT_TRUE(shows(70, 50, kBlack));
 

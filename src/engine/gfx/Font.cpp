@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -57,22 +58,27 @@ std::optional<FontFile> findFontFile()
     return file;
 }
 
-// Null for an absurd size, or without a font. Faces stay open for the life of the process.
+TTF_Font* openFace(int pixels)
+{
+    const std::optional<FontFile> file = TTF_Init() == 0 ? findFontFile() : std::nullopt;
+    TTF_Font* face = file ? TTF_OpenFontIndex(file->path.c_str(), pixels, file->index) : nullptr;
+    if (face)
+        TTF_SetFontHinting(face, TTF_HINTING_NONE);
+    return face;
+}
+
+// Null for an absurd size, or without a font. One face serves all sizes, since opening it takes a frame's
+// time.
 TTF_Font* faceOfSize(float size)
 {
-    static const std::optional<FontFile> file = TTF_Init() == 0 ? findFontFile() : std::nullopt;
-    static auto* faces = new std::map<int, TTF_Font*>;
-    if (!file || !(size >= 1 && size <= kLargestSize))
+    if (!(size >= 1 && size <= kLargestSize))
         return nullptr;
-
     const int pixels = static_cast<int>(std::lround(size * kDensity));
-    const auto [entry, isNew] = faces->try_emplace(pixels);
-    if (isNew) {
-        entry->second = TTF_OpenFontIndex(file->path.c_str(), pixels, file->index);
-        if (entry->second)
-            TTF_SetFontHinting(entry->second, TTF_HINTING_NONE);
-    }
-    return entry->second;
+    static TTF_Font* const face = openFace(pixels);
+    static int facePixels = pixels;
+    if (face && std::exchange(facePixels, pixels) != pixels)
+        TTF_SetFontSize(face, pixels);
+    return face;
 }
 
 std::vector<std::string> linesOf(const std::string& text)

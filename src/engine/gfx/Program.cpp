@@ -26,16 +26,17 @@ void main()
     v_texCoord = a_texCoord;
 })";
 
-// Medium precision may be 16 bits, too few to address a large sheet.
+// Medium precision may be 16 bits: too few to address a large sheet, and slower on a software driver.
 constexpr char kFragmentPreamble[] = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+precision highp sampler2D;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec4 v_fragmentColor;
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 v_texCoord;
-#else
 varying vec2 v_texCoord;
-#endif
 )";
 
 constexpr int kLogSize = 512;

@@ -12,7 +12,7 @@ namespace engine {
 using Matrix3 = std::array<float, 9>;
 
 // A fragment shader with values for its uniforms, behind the engine's one vertex shader. The source is put
-// after declarations of u_texture, v_texCoord and v_fragmentColor at medium precision. Programs are cheap:
+// after declarations of u_texture, v_texCoord and v_fragmentColor. Programs are cheap:
 // a source is compiled once per GL context, however many programs share it.
 class Program : public Object {
 public:
