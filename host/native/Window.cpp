@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kTitle = "苍鹭 Heron";
 // A folder that any baked resources have.
-constexpr const char* kResourceLandmark = ".";
+constexpr const char* kResourceLandmark = "cfg";
 constexpr int kDesignWidth = 480;
 constexpr int kDesignHeight = 854;
 // Of the screen's usable height; the rest is left for the window's frame.
