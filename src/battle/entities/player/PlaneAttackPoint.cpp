@@ -6,6 +6,13 @@
 #include "battle/entities/player/WeaponBullet.h"
 #include "gamedata/records/WeaponBulletData.h"
 
+namespace {
+
+// The table's percentage was divided in single precision: without this, 53 would come back as 52.
+constexpr double kRoundingSlack = 1.000001;
+
+} // namespace
+
 bool PlaneAttackPoint::init(AttackAble* owner, WeaponBulletData* record, bool mirror, char weapon,
                             bool oneBurst)
 {
@@ -17,7 +24,7 @@ bool PlaneAttackPoint::init(AttackAble* owner, WeaponBulletData* record, bool mi
         m_interval = frames::fromCount(record->shotInterval);
         m_pause = frames::fromCount(record->burstPause);
         m_delay = frames::fromCount(record->startDelay);
-        m_attack = static_cast<int>(record->attackPercent * owner->getAttack(weapon));
+        m_attack = static_cast<int>(record->attackPercent * owner->getAttack(weapon) * kRoundingSlack);
     }
     return true;
 }
