@@ -55,7 +55,7 @@ struct PatternCase {
     std::vector<std::vector<Shot>> volleys;
 };
 
-class Guns : public EnemyFixture {
+class EnemyGuns : public EnemyFixture {
 protected:
     void SetUp() override
     {
@@ -118,7 +118,7 @@ protected:
     EnemyPlane* m_owner = nullptr;
 };
 
-TEST_F(Guns, PlainPatterns)
+TEST_F(EnemyGuns, PlainPatterns)
 {
     for (const PatternCase& pattern : std::initializer_list<PatternCase>{
              {"single", 0, {}, {{-90}, {-90}}},
@@ -163,7 +163,7 @@ TEST_F(Guns, PlainPatterns)
         expectPattern(pattern);
 }
 
-TEST_F(Guns, AimedPatterns)
+TEST_F(EnemyGuns, AimedPatterns)
 {
     for (const PatternCase& pattern : std::initializer_list<PatternCase>{
              {"single", 1, {}, {{kFirstAim}, {kLaterAim}}},
@@ -196,7 +196,7 @@ TEST_F(Guns, AimedPatterns)
         expectPattern(pattern);
 }
 
-TEST_F(Guns, BadPatternsFireNothingButCountTheirVolleys)
+TEST_F(EnemyGuns, BadPatternsFireNothingButCountTheirVolleys)
 {
     expectPattern({"unknown type", 22, {1, 2, 3}, {{}, {}}});
     const int required[] = {0, 0, 3, 4, 3, 3, 4, 4, 3, 2, 2, 3, 3, 3, 3, 4, 3, 6, 6, 6, 6, 2};
@@ -206,7 +206,7 @@ TEST_F(Guns, BadPatternsFireNothingButCountTheirVolleys)
         expectPattern({"a count of 0", type, {0, 10, 20, 1, 1, 1}, {{}, {}}});
 }
 
-TEST_F(Guns, TimingAtBothFrameRates)
+TEST_F(EnemyGuns, TimingAtBothFrameRates)
 {
     addBulletRow();
     const Ref<AttackPoint> fast = gun("0.5,0,3,0.2");
@@ -217,7 +217,7 @@ TEST_F(Guns, TimingAtBothFrameRates)
     EXPECT_THAT(timeline(gun("0.5,0,3,0.25")), ElementsAre(17, 25, 33, 34));
 }
 
-TEST_F(Guns, BulletsCarryTheirShareOfTheAttackAndTheirOwner)
+TEST_F(EnemyGuns, BulletsCarryTheirShareOfTheAttackAndTheirOwner)
 {
     addBulletRow();
     gun("0,0,1,0,80", "10,-30")->cycle(0);
@@ -231,7 +231,7 @@ TEST_F(Guns, BulletsCarryTheirShareOfTheAttackAndTheirOwner)
     EXPECT_EQ(m_bullets[1]->getOwnerType(), EnemyBullet::kOwnerBoss);
 }
 
-TEST_F(Guns, BossGunRunsItsStepsAndWaitsForALaser)
+TEST_F(EnemyGuns, BossGunRunsItsStepsAndWaitsForALaser)
 {
     addBulletRow();
     addBulletRow(21, {3, 2, 4, 1});
@@ -241,7 +241,7 @@ TEST_F(Guns, BossGunRunsItsStepsAndWaitsForALaser)
     EXPECT_THAT(timeline(gun("9,99,5,9")), ElementsAre(1));
 }
 
-TEST_F(Guns, TurretFiresFromTheEndOfItsBarrel)
+TEST_F(EnemyGuns, TurretFiresFromTheEndOfItsBarrel)
 {
     addBulletRow();
     m_enemyData->attackType = kAttackTypeTurret;
@@ -250,7 +250,7 @@ TEST_F(Guns, TurretFiresFromTheEndOfItsBarrel)
     EXPECT_EQ(m_bullets.at(0)->getPosition(), kGun + Point(12, -16));
 }
 
-TEST_F(Guns, SpawningOnTheTargetFollowsItUnlessTakenOnce)
+TEST_F(EnemyGuns, SpawningOnTheTargetFollowsItUnlessTakenOnce)
 {
     BulletData* data = addBulletRow();
     data->spawnAtTarget = true;
@@ -265,7 +265,7 @@ TEST_F(Guns, SpawningOnTheTargetFollowsItUnlessTakenOnce)
     }
 }
 
-TEST_F(Guns, AnAimedHoldPointsAtWhereThePlaneWas)
+TEST_F(EnemyGuns, AnAimedHoldPointsAtWhereThePlaneWas)
 {
     BulletData* data = addBulletRow();
     data->hasDirHold = data->dirHoldFlag = true;
