@@ -14,7 +14,13 @@ AnimationBatchSprite* AnimationBatchSprite::create(AnimationFile* file, TextureN
 
 AnimationBatchSprite* AnimationBatchSprite::create(const AnimationBatchSprite* other)
 {
-    return other ? create(other->getAnimationFile(), other->getTextureNames()) : nullptr;
+    return other ? make<AnimationBatchSprite>(*other) : nullptr;
+}
+
+bool AnimationBatchSprite::init(const AnimationBatchSprite& other)
+{
+    m_frameNodes = other.m_frameNodes;
+    return initPlayer(other);
 }
 
 bool AnimationBatchSprite::init(AnimationFile* file, TextureNames names)

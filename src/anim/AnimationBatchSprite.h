@@ -14,9 +14,10 @@ public:
     // Null when the file cannot be loaded. Usage: create("bullet/a.am", {"bullet/a.png"}).
     static AnimationBatchSprite* create(const std::string& path, TextureNames names);
     static AnimationBatchSprite* create(AnimationFile* file, TextureNames names);
-    // A new player of the same file and pictures.
+    // A new player of the same file and pictures. It looks nothing up and copies no text.
     static AnimationBatchSprite* create(const AnimationBatchSprite* other);
     bool init(AnimationFile* file, TextureNames names);
+    bool init(const AnimationBatchSprite& other);
 
     // The cached frame nodes, built on first use.
     static FrameNodeArray* addFrameNodeArray(AnimationFile* file, const TextureNames& names);

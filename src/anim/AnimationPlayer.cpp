@@ -29,8 +29,15 @@ bool AnimationPlayer::initPlayer(AnimationFile* file, TextureNames names)
     if (!file || !XSprite::init())
         return false;
     m_file = file;
-    m_textureNames = std::move(names);
+    m_textureNames = std::make_shared<const TextureNames>(std::move(names));
     return true;
+}
+
+bool AnimationPlayer::initPlayer(const AnimationPlayer& other)
+{
+    m_file = other.m_file;
+    m_textureNames = other.m_textureNames;
+    return XSprite::init();
 }
 
 void AnimationPlayer::startAnimation(int id, bool loop, bool keepLastFrame)
@@ -194,7 +201,7 @@ std::string AnimationPlayer::getKeyString(const AnimationFile* file, const Textu
 
 std::string AnimationPlayer::getKeyString(const AnimationPlayer* player)
 {
-    return player ? getKeyString(player->m_file, player->m_textureNames) : "";
+    return player ? getKeyString(player->m_file, player->getTextureNames()) : "";
 }
 
 Transform AnimationPlayer::flipped(const Transform& toWorld) const

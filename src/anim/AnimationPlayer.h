@@ -6,6 +6,7 @@
 #include "anim/CallbackStruct.h"
 #include "services/graphics/XSprite.h"
 
+#include <memory>
 #include <string>
 
 // What the two players of .am files share: timing, looping, attack frames, the end notice and the boxes.
@@ -54,7 +55,7 @@ public:
     void setBlendFuncOrigin();
 
     AnimationFile* getAnimationFile() const { return m_file; }
-    const TextureNames& getTextureNames() const { return m_textureNames; }
+    const TextureNames& getTextureNames() const { return *m_textureNames; }
     // The key of a file with its pictures in the frame-node caches: "path,name1,name2".
     static std::string getKeyString(const std::string& path, const TextureNames& names);
     static std::string getKeyString(const AnimationFile* file, const TextureNames& names);
@@ -62,6 +63,8 @@ public:
 
 protected:
     bool initPlayer(AnimationFile* file, TextureNames names);
+    // Shares the other's file and names.
+    bool initPlayer(const AnimationPlayer& other);
 
     virtual void showFrame(int frameId) = 0;
     virtual void showNothing() = 0;
@@ -84,7 +87,7 @@ private:
     void finish();
 
     engine::Ref<AnimationFile> m_file;
-    TextureNames m_textureNames;
+    std::shared_ptr<const TextureNames> m_textureNames;
     engine::Ref<CallbackStruct> m_attackFrameCallback;
     const AnimationData* m_animation = nullptr;
     int m_animationId = 0;

@@ -8,6 +8,7 @@
 #include "services/Common.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 using namespace engine;
 
@@ -17,6 +18,21 @@ using WeaponBulletCacheElement = EntityCacheElement<WeaponBullet, WeaponBulletDa
 using AnimMode = WeaponBulletData::AnimMode;
 
 constexpr Size kViewMargin{30, 50};
+
+// One sprite for each key text, of which shots take copies, so that firing builds no strings.
+auto& models()
+{
+    static auto* byKeyText = new std::unordered_map<std::string, Ref<AnimationBatchSprite>>;
+    return *byKeyText;
+}
+
+AnimationBatchSprite* createSprite(const WeaponBulletData& record)
+{
+    Ref<AnimationBatchSprite>& model = models()[record.keyText];
+    if (!model)
+        model = AnimationBatchSprite::create(record.animFile, record.imageFiles);
+    return AnimationBatchSprite::create(model);
+}
 
 } // namespace
 
@@ -46,6 +62,7 @@ WeaponBullet* WeaponBullet::addWeaponBullet(WeaponBulletData* record)
 void WeaponBullet::purgeCache()
 {
     WeaponBulletCacheElement::purge();
+    models().clear();
 }
 
 WeaponBullet::~WeaponBullet()
@@ -55,7 +72,7 @@ WeaponBullet::~WeaponBullet()
 
 bool WeaponBullet::init(WeaponBulletData* record)
 {
-    m_sprite = AnimationBatchSprite::create(record->animFile, record->imageFiles);
+    m_sprite = createSprite(*record);
     if (!m_sprite)
         return false;
     m_sprite->setDelegate(this);
