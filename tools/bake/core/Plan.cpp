@@ -44,6 +44,7 @@ bool Plan::attempt(const Origin& origin, const std::function<void()>& step)
 void Plan::report(const std::string& error)
 {
     const std::lock_guard lock(m_errorMutex);
+    ++m_failureCount;
     if (std::ranges::find(m_errors, error) == m_errors.end())
         m_errors.push_back(error);
 }

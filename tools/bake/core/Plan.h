@@ -52,6 +52,8 @@ public:
     // is put down to the origin. Safe on any thread.
     bool attempt(const Origin& origin, const std::function<void()>& step);
     const std::vector<std::string>& errors() const { return m_errors; }
+    // An error that recurs is listed once but counted each time.
+    size_t failureCount() const { return m_failureCount; }
 
 private:
     void report(const std::string& error);
@@ -62,6 +64,7 @@ private:
     std::map<std::string, Job> m_jobs; // by output
     std::mutex m_errorMutex;
     std::vector<std::string> m_errors;
+    size_t m_failureCount = 0;
 };
 
 } // namespace bake
