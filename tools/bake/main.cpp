@@ -2,9 +2,9 @@
 #include "bake/art/Container.h"
 #include "bake/core/Plan.h"
 #include "bake/core/Runner.h"
-#include "bake/sounds/Sounds.h"
 #include "bake/particles/Particles.h"
 #include "bake/preview/Preview.h"
+#include "bake/sounds/Sounds.h"
 #include "bake/tables/Tables.h"
 
 #include <cstdio>
@@ -47,7 +47,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments)
             options.cache = option[1];
         } else if (*option == "--zoom" && std::atof(option[1].c_str()) > 0) {
             options.zoom = std::atof(option[1].c_str());
-        } else if (*option == "--preview" && arguments.end() - option > 2 && arguments.back().ends_with(".png")) {
+        } else if (*option == "--preview" && arguments.end() - option > 2 &&
+                   arguments.back().ends_with(".png")) {
             options.previewSubjects.assign(option + 1, arguments.end() - 1);
             options.previewFile = arguments.back();
             break;
@@ -78,7 +79,8 @@ void bakeResources(Plan& plan, const Options& options)
 void drawPreview(Plan& plan, const Options& options)
 {
     const std::shared_ptr<const Art> art = planArt(plan);
-    writeFile(options.previewFile, encodePng(preview(*art, plan.cache(), options.previewSubjects, options.zoom)));
+    writeFile(options.previewFile,
+              encodePng(preview(*art, plan.cache(), options.previewSubjects, options.zoom)));
 }
 
 } // namespace

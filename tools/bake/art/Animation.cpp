@@ -23,7 +23,8 @@ std::vector<Fields> mergeLayers(const Fields& animation)
         const auto inherited = std::ssize(layers);
         for (const Value& layer : table->list("layers")) {
             const std::string name = layer.text("name", "");
-            const auto same = std::ranges::find_if(layers, [&](const Fields& other) { return other.text("name", "") == name; });
+            const auto same = std::ranges::find_if(
+                layers, [&](const Fields& other) { return other.text("name", "") == name; });
             if (name.empty() || same == layers.end())
                 layers.emplace_back(layer);
             else if (same - layers.begin() < inherited)

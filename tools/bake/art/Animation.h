@@ -7,7 +7,8 @@ namespace bake {
 // One animation as its source describes it: layers from back to front, boxes and events, by tick.
 class Animation {
 public:
-    // `fields` holds the tables of the animations that it starts from, then its own; `file` gives default boxes.
+    // `fields` holds the tables of the animations that it starts from, then its own; `file` gives default
+    // boxes.
     Animation(const Fields& fields, const Fields& file, int id, const Layer::PieceFinder& findPieces);
 
     const AnimationInfo& info() const { return m_info; }

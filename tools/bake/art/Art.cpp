@@ -36,7 +36,8 @@ void readPictures(Plan& plan, Gallery& gallery, const SpriteReader& reader, cons
     }
 }
 
-void readMovies(Plan& plan, Art& art, PieceSet& pieces, const std::vector<Value>& entries, const std::string& sourceKey)
+void readMovies(Plan& plan, Art& art, PieceSet& pieces, const std::vector<Value>& entries,
+                const std::string& sourceKey)
 {
     std::map<std::string, Fields> earlier;
     for (const Value& entry : entries) {
@@ -70,12 +71,14 @@ void readSource(Plan& plan, Art& art, SvgLibrary& library, const std::string& pa
         source.refuseUnknown();
 }
 
-void addPicture(Plan& plan, const std::shared_ptr<const Art>& art, const std::string& path, const Origin& origin,
-                const std::string& imageKey, std::vector<Preparation> preparations)
+void addPicture(Plan& plan, const std::shared_ptr<const Art>& art, const std::string& path,
+                const Origin& origin, const std::string& imageKey, std::vector<Preparation> preparations)
 {
     plan.attempt(origin, [&] {
         const std::string key = Digest::ofBaker("art").add(imageKey).add(path.substr(path.rfind('.'))).key();
-        const auto make = [art, path, &cache = plan.cache()] { return storePicture(path, art->gallery.image(path, cache)); };
+        const auto make = [art, path, &cache = plan.cache()] {
+            return storePicture(path, art->gallery.image(path, cache));
+        };
         plan.add({origin, containerPath(path), key, make, std::move(preparations)});
         plan.catalogue().pictures.insert(path);
     });
@@ -90,7 +93,8 @@ void addJobs(Plan& plan, const std::shared_ptr<const Art>& art)
         addPicture(plan, art, path, sheet.origin(), sheetKeys[path] = sheet.key(), sheet.preparations());
     for (const auto& [path, movie] : art->movies) {
         plan.attempt(movie.info().origin, [&] {
-            plan.add({movie.info().origin, path, movie.key(sheetKeys), [art, &movie] { return movie.build().encode(); }});
+            plan.add({movie.info().origin, path, movie.key(sheetKeys),
+                      [art, &movie] { return movie.build().encode(); }});
             plan.catalogue().animationFiles[path] = movie.info();
         });
     }
@@ -106,7 +110,8 @@ std::shared_ptr<const Art> planArt(Plan& plan)
         plan.attempt({path}, [&] { readSource(plan, *art, library, path); });
     for (auto entry = art->movies.begin(); entry != art->movies.end();) {
         Movie& movie = entry->second;
-        const bool claimed = plan.attempt(movie.info().origin, [&] { movie.claimSheets(art->gallery, plan.cache()); });
+        const bool claimed =
+            plan.attempt(movie.info().origin, [&] { movie.claimSheets(art->gallery, plan.cache()); });
         entry = claimed ? std::next(entry) : art->movies.erase(entry);
     }
     addJobs(plan, art);

@@ -60,7 +60,8 @@ Bytes encodePng(const Image& image)
 
 Bytes storePicture(const std::string& picturePath, const Image& image)
 {
-    return wrapPicture(picturePath, picturePath.ends_with(".png") ? encodePng(image) : encodeJpeg(image), kBlockSize);
+    return wrapPicture(picturePath, picturePath.ends_with(".png") ? encodePng(image) : encodeJpeg(image),
+                       kBlockSize);
 }
 
 Bytes wrapPicture(std::string_view picturePath, std::string_view file, int blockSize)

@@ -32,10 +32,16 @@ Layer::Layer(const Fields& fields, int length, bool loops) : m_end(length)
 
     const bool wraps = m_end - m_start > 1 && (loops || cycles != 1 || m_phase != 0);
     const Value* ease = fields.find("ease");
-    for (const auto& [name, track] : {std::pair{"x", &m_x}, {"y", &m_y}, {"rotate", &m_rotation}, {"scale", &m_scale},
-                                      {"scaleX", &m_scaleX}, {"scaleY", &m_scaleY}, {"alpha", &m_alpha}}) {
+    for (const auto& [name, track] : {std::pair{"x", &m_x},
+                                      {"y", &m_y},
+                                      {"rotate", &m_rotation},
+                                      {"scale", &m_scale},
+                                      {"scaleX", &m_scaleX},
+                                      {"scaleY", &m_scaleY},
+                                      {"alpha", &m_alpha}}) {
         if (const Value* value = fields.find(name))
-            *track = Track(*value, wraps ? m_period : m_period - 1, ease ? readEase(*ease) : Track::Ease::Linear);
+            *track =
+                Track(*value, wraps ? m_period : m_period - 1, ease ? readEase(*ease) : Track::Ease::Linear);
     }
     if (const Value* place = fields.find("at"))
         m_place = readPoint(*place);
@@ -89,7 +95,8 @@ Pose Layer::poseAt(int tick) const
     cairo_matrix_init_translate(&pose.matrix, m_place.x + m_x.at(time) + pose.pivot.x,
                                 m_place.y + m_y.at(time) + pose.pivot.y);
     cairo_matrix_rotate(&pose.matrix, m_rotation.at(time) * std::numbers::pi / 180);
-    cairo_matrix_scale(&pose.matrix, scale * m_scaleX.at(time) * (m_flipped ? -1 : 1), scale * m_scaleY.at(time));
+    cairo_matrix_scale(&pose.matrix, scale * m_scaleX.at(time) * (m_flipped ? -1 : 1),
+                       scale * m_scaleY.at(time));
     cairo_matrix_translate(&pose.matrix, -pose.pivot.x, -pose.pivot.y);
     return pose;
 }

@@ -26,7 +26,8 @@ std::vector<std::vector<std::string>> readSlots(const Fields& fields)
     std::vector<std::vector<std::string>> slots;
     for (const Value& slot : sheets->asList()) {
         slots.emplace_back();
-        for (const Value& path : slot.isList() && !slot.asList().empty() ? slot.asList() : std::vector{slot}) {
+        for (const Value& path :
+             slot.isList() && !slot.asList().empty() ? slot.asList() : std::vector{slot}) {
             if (!path.asText().ends_with(".png") && !path.asText().ends_with(".jpg"))
                 path.fail("a sheet's name ends in .png");
             slots.back().push_back(path.asText());
@@ -138,13 +139,15 @@ Movie::Home Movie::findHome(const Piece& piece, Gallery& gallery) const
             if (!piece.sprite && path == piece.sheet)
                 return {slot, path, nullptr, cutCell(piece, gallery)};
             const auto sheet = gallery.sheets.find(path);
-            if (piece.sprite && sheet != gallery.sheets.end() && (piece.sheet.empty() || path == piece.sheet)) {
+            if (piece.sprite && sheet != gallery.sheets.end() &&
+                (piece.sheet.empty() || path == piece.sheet)) {
                 sheet->second.add(piece);
                 return {slot, path, &sheet->second, {}};
             }
         }
     }
-    throw Error(m_info.origin, "none of the sheets can hold the piece of line " + std::to_string(piece.origin.line) +
+    throw Error(m_info.origin, "none of the sheets can hold the piece of line " +
+                                   std::to_string(piece.origin.line) +
                                    " (a picture of its own takes only cuts)");
 }
 
@@ -172,7 +175,8 @@ AmFile Movie::build() const
     for (const auto& [id, animation] : m_animations) {
         std::vector<AmFile::TimedFrame>& timed = file.animations[id];
         for (int tick = 0; tick < animation.info().length; ++tick) {
-            const auto [frame, isNew] = frameIds.emplace(buildFrame(animation, tick, file), file.frames.size());
+            const auto [frame, isNew] =
+                frameIds.emplace(buildFrame(animation, tick, file), file.frames.size());
             if (isNew)
                 file.frames.push_back(frame->first);
             // An event frame has no attack box, so it lasts a single tick.
@@ -191,7 +195,8 @@ AmFile::Frame Movie::buildFrame(const Animation& animation, int tick, AmFile& fi
     AmFile::Frame frame = {{}, toRect(animation.attackBoxAt(tick)), toRect(animation.bodyBoxAt(tick))};
     for (const Pose& pose : animation.posesAt(tick)) {
         const Home& home = m_homes.at(pose.piece);
-        std::optional<Placement> placement = placePiece(pose, home.sheet ? home.sheet->cellOf(*pose.piece) : home.cut);
+        std::optional<Placement> placement =
+            placePiece(pose, home.sheet ? home.sheet->cellOf(*pose.piece) : home.cut);
         if (!placement)
             continue;
         std::vector<AmFile::Rect>& rects = file.imageFiles[home.slot].rects;

@@ -16,7 +16,8 @@ struct Gallery {
 // One [[am]] entry: the animations of one .am file and the pictures that they are drawn from.
 class Movie {
 public:
-    // `fields` holds the entries that it is `like`, then its own. `sourceKey` is the digest of the source file.
+    // `fields` holds the entries that it is `like`, then its own. `sourceKey` is the digest of the source
+    // file.
     Movie(const Fields& fields, PieceSet& pieces, std::string sourceKey);
 
     // Finds each piece its place in the gallery, adding sheets; all pictures must be there already.
@@ -44,8 +45,8 @@ private:
     std::string m_sourceKey;
     AnimationFileInfo m_info;
     std::vector<std::vector<std::string>> m_slots; // for each image file, the pictures that may stand there
-    std::map<int, Animation> m_animations; // by id
-    std::vector<const Piece*> m_pieces;    // in order of use; the layers own them
+    std::map<int, Animation> m_animations;         // by id
+    std::vector<const Piece*> m_pieces;            // in order of use; the layers own them
     std::map<const Piece*, Home> m_homes;
 };
 

@@ -39,7 +39,8 @@ PieceSet::PieceSet(const SpriteReader& reader, const std::vector<Value>& declara
         else if (declaration.find("picture"))
             pieces = {readCut(declaration)};
         else
-            pieces = read(declaration.text("use", declaration.key()), declaration.origin(), Fields(declaration));
+            pieces =
+                read(declaration.text("use", declaration.key()), declaration.origin(), Fields(declaration));
     }
 }
 
@@ -57,7 +58,8 @@ std::vector<PiecePtr> PieceSet::find(const std::string& name, const Origin& orig
     return m_pieces.at(name);
 }
 
-std::vector<PiecePtr> PieceSet::read(const std::string& reference, const Origin& origin, const Fields& fields) const
+std::vector<PiecePtr> PieceSet::read(const std::string& reference, const Origin& origin,
+                                     const Fields& fields) const
 {
     std::vector<PiecePtr> pages;
     const int count = fields.integer("frames", 1, 1, kMostPages);

@@ -31,7 +31,8 @@ public:
     std::vector<PiecePtr> find(const std::string& name, const Origin& origin);
 
 private:
-    std::vector<PiecePtr> read(const std::string& reference, const Origin& origin, const Fields& fields) const;
+    std::vector<PiecePtr> read(const std::string& reference, const Origin& origin,
+                               const Fields& fields) const;
 
     const SpriteReader& m_reader;
     std::map<std::string, std::vector<PiecePtr>> m_pieces;

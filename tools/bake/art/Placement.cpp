@@ -33,7 +33,8 @@ std::optional<Placement> placePiece(const Pose& pose, const Cell& cell)
     const double side = quad.flipped ? -1 : 1;
     const double scaleX = std::hypot(matrix.xx, matrix.yx);
     const double scaleY = std::abs(area) / scaleX;
-    quad.rotation = static_cast<int>(std::lround(std::atan2(side * matrix.yx, side * matrix.xx) * 180 / std::numbers::pi));
+    quad.rotation = static_cast<int>(
+        std::lround(std::atan2(side * matrix.yx, side * matrix.xx) * 180 / std::numbers::pi));
     const double cosine = std::cos(quad.rotation * std::numbers::pi / 180);
     const double sine = std::sin(quad.rotation * std::numbers::pi / 180);
 
@@ -51,19 +52,23 @@ std::optional<Placement> placePiece(const Pose& pose, const Cell& cell)
         for (int left = 0; left <= slack; ++left) {
             const double across = scaleX * (inset.x + left);
             const double down = scaleY * (inset.y + top);
-            const Point corner = {pivot.x - across * cosine + down * sine, pivot.y - across * sine - down * cosine};
+            const Point corner = {pivot.x - across * cosine + down * sine,
+                                  pivot.y - across * sine - down * cosine};
             const double error = std::hypot(corner.x - std::round(corner.x), corner.y - std::round(corner.y));
             if (error > leastError - kNegligible)
                 continue;
             leastError = error;
             quad.x = static_cast<int>(std::lround(corner.x));
             quad.y = static_cast<int>(std::lround(corner.y));
-            rect = {cell.rect.x - (quad.flipped ? 0 : left), cell.rect.y - top, cell.rect.width + left, cell.rect.height + top};
+            rect = {cell.rect.x - (quad.flipped ? 0 : left), cell.rect.y - top, cell.rect.width + left,
+                    cell.rect.height + top};
         }
     }
     const bool upright = quad.rotation == 0;
-    quad.scaleX = upright ? fitScale(scaleX, pivot.x - quad.x, inset.x, rect.width) : static_cast<float>(scaleX);
-    quad.scaleY = upright ? fitScale(scaleY, pivot.y - quad.y, inset.y, rect.height) : static_cast<float>(scaleY);
+    quad.scaleX =
+        upright ? fitScale(scaleX, pivot.x - quad.x, inset.x, rect.width) : static_cast<float>(scaleX);
+    quad.scaleY =
+        upright ? fitScale(scaleY, pivot.y - quad.y, inset.y, rect.height) : static_cast<float>(scaleY);
     return Placement{quad, rect};
 }
 

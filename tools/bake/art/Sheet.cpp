@@ -59,7 +59,8 @@ Image Sheet::image() const
         const AmFile::Rect& rect = m_cells.at(key).rect;
         for (int y = -1; y <= image.height; ++y) {
             for (int x = -1; x <= image.width; ++x)
-                sheet.at(rect.x + x, rect.y + y) = image.at(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
+                sheet.at(rect.x + x, rect.y + y) =
+                    image.at(std::clamp(x, 0, image.width - 1), std::clamp(y, 0, image.height - 1));
         }
     }
     return sheet;
@@ -73,12 +74,14 @@ void Sheet::layOut() const
     std::vector<stbrp_rect> rects;
     for (const auto& [key, sprite] : m_sprites) {
         const Image image = sprite.image(m_cache);
-        m_cells[key] = {{0, 0, image.width, image.height}, {image.originX, image.originY}, sprite.canvas ? 0 : kSlack};
+        m_cells[key] = {
+            {0, 0, image.width, image.height}, {image.originX, image.originY}, sprite.canvas ? 0 : kSlack};
         rects.push_back({0, image.width + 2 * kPadding, image.height + 2 * kPadding, 0, 0, 0});
     }
     for (int side = kSmallestSide; !pack(rects, side); side += kSmallestSide) {
         if (side >= kLongestSide)
-            throw Error(m_origin, "the pieces do not fit a sheet of " + std::to_string(side) + " pixels square");
+            throw Error(m_origin,
+                        "the pieces do not fit a sheet of " + std::to_string(side) + " pixels square");
     }
     m_width = m_height = kPadding;
     auto place = rects.begin();

@@ -24,7 +24,8 @@ Box zoomed(const Box& box, double zoom)
 {
     const double width = std::round(box.width * zoom);
     const double height = std::round(box.height * zoom);
-    return {(box.x + box.width / 2) * zoom - width / 2, (box.y + box.height / 2) * zoom - height / 2, width, height};
+    return {(box.x + box.width / 2) * zoom - width / 2, (box.y + box.height / 2) * zoom - height / 2, width,
+            height};
 }
 
 } // namespace
@@ -62,18 +63,21 @@ Sprite SpriteReader::read(const Origin& origin, const std::string& reference, co
     return sprite;
 }
 
-Arguments SpriteReader::readArguments(const Fields& fields, std::initializer_list<std::string_view> otherFields) const
+Arguments SpriteReader::readArguments(const Fields& fields,
+                                      std::initializer_list<std::string_view> otherFields) const
 {
     Arguments arguments;
     for (const Value* table : fields.tables()) {
         for (const Value& field : table->asTable()) {
             const std::string& name = field.key();
-            if (kSpriteFields.contains(name) || std::ranges::count(otherFields, name) > 0 || isPicturePath(name))
+            if (kSpriteFields.contains(name) || std::ranges::count(otherFields, name) > 0 ||
+                isPicturePath(name))
                 continue;
             if (field.isText())
                 setArgument(arguments, name, m_library.palette().substitute(field.asText()));
             else
-                setArgument(arguments, name, formatNumber(field.isBoolean() ? field.asBoolean() : field.asNumber()));
+                setArgument(arguments, name,
+                            formatNumber(field.isBoolean() ? field.asBoolean() : field.asNumber()));
         }
     }
     return arguments;

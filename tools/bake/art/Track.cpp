@@ -39,7 +39,8 @@ Track::Track(const Value& value, double lastTick, Ease ease)
                 field.fail("the key at tick " + field.key() + " lies beyond the end");
             const bool hasEase = field.isList() && field.asList().size() == 2;
             // What plays once never shows the tick of its length, so a key there is brought forward.
-            m_keys.push_back({std::min<double>(tick, lastTick), (hasEase ? field.asList()[0] : field).asNumber(),
+            m_keys.push_back({std::min<double>(tick, lastTick),
+                              (hasEase ? field.asList()[0] : field).asNumber(),
                               hasEase ? readEase(field.asList()[1]) : ease});
         }
         std::ranges::stable_sort(m_keys, {}, &Key::tick);
@@ -60,7 +61,8 @@ double Track::at(double tick) const
     const Key& last = next[-1];
     if (next == m_keys.end())
         return last.value;
-    return std::lerp(last.value, next->value, eased(next->ease, (tick - last.tick) / (next->tick - last.tick)));
+    return std::lerp(last.value, next->value,
+                     eased(next->ease, (tick - last.tick) / (next->tick - last.tick)));
 }
 
 Track::Ease readEase(const Value& value)

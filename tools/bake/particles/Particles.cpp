@@ -23,15 +23,26 @@ class ListWriter {
 public:
     explicit ListWriter(const Fields& fields) : m_fields(fields) {}
 
-    void number(const std::string& key, double value) { entry(key, "<real>" + formatNumber(value) + "</real>"); }
-    void integer(const std::string& key, int value) { entry(key, "<integer>" + std::to_string(value) + "</integer>"); }
-    void entry(const std::string& key, const std::string& value) { m_entries += "<key>" + key + "</key>" + value + "\n"; }
+    void number(const std::string& key, double value)
+    {
+        entry(key, "<real>" + formatNumber(value) + "</real>");
+    }
+    void integer(const std::string& key, int value)
+    {
+        entry(key, "<integer>" + std::to_string(value) + "</integer>");
+    }
+    void entry(const std::string& key, const std::string& value)
+    {
+        m_entries += "<key>" + key + "</key>" + value + "\n";
+    }
 
     // A field that is a list of two numbers, or the first alone.
-    Pair pair(std::string_view field, const std::string& firstKey, const std::string& secondKey, Pair values = {})
+    Pair pair(std::string_view field, const std::string& firstKey, const std::string& secondKey,
+              Pair values = {})
     {
         if (const Value* value = m_fields.find(field))
-            values = value->isList() ? Pair{value->asNumbers(2)[0], value->asNumbers(2)[1]} : Pair{value->asNumber(), 0};
+            values = value->isList() ? Pair{value->asNumbers(2)[0], value->asNumbers(2)[1]}
+                                     : Pair{value->asNumber(), 0};
         number(firstKey, values[0]);
         number(secondKey, values[1]);
         return values;
@@ -58,7 +69,8 @@ public:
 
     Bytes finish() const
     {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + m_entries + "</dict>\n</plist>\n";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + m_entries +
+               "</dict>\n</plist>\n";
     }
 
 private:
@@ -135,7 +147,8 @@ void planSource(Plan& plan, const std::string& path)
             const Value* from = source.find("from");
             if (from && !earlier.contains(from->asText()))
                 from->fail("no earlier list of this source is named '" + from->asText() + "'");
-            planList(plan, source, earlier[source.key()] = (from ? earlier.at(from->asText()) : Fields()).with(source));
+            planList(plan, source,
+                     earlier[source.key()] = (from ? earlier.at(from->asText()) : Fields()).with(source));
         });
     }
 }

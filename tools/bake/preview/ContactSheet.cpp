@@ -17,9 +17,11 @@ constexpr double kLetterWidth = 6.4;
 
 } // namespace
 
-void ContactSheet::add(const std::string& caption, const Box& view, double zoom, std::function<void(cairo_t*)> paint)
+void ContactSheet::add(const std::string& caption, const Box& view, double zoom,
+                       std::function<void(cairo_t*)> paint)
 {
-    const double width = std::ceil(std::max(view.width * zoom, kLetterWidth * static_cast<double>(caption.size())));
+    const double width =
+        std::ceil(std::max(view.width * zoom, kLetterWidth * static_cast<double>(caption.size())));
     if (m_x + width > kRowWidth)
         endRow();
     const Box place = {m_x + kGap, m_rowTop + kCaptionHeight, view.width * zoom, view.height * zoom};

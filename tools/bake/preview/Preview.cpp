@@ -72,7 +72,8 @@ void outline(cairo_t* context, const AmFile::Rect& box, double red, double green
     cairo_stroke(context);
 }
 
-void paintFrame(cairo_t* context, const AmFile& file, const AmFile::Frame& frame, const std::vector<ImagePtr>& images)
+void paintFrame(cairo_t* context, const AmFile& file, const AmFile::Frame& frame,
+                const std::vector<ImagePtr>& images)
 {
     for (const AmFile::Quad& quad : frame.quads) {
         const AmFile::Rect& rect = file.imageFiles[quad.imageFile].rects[quad.rect];
@@ -168,7 +169,8 @@ private:
         }
     }
 
-    void addAnimation(const Movie& movie, const std::shared_ptr<const AmFile>& file, const AnimationInfo& info, bool inDetail)
+    void addAnimation(const Movie& movie, const std::shared_ptr<const AmFile>& file,
+                      const AnimationInfo& info, bool inDetail)
     {
         std::vector<ImagePtr> images;
         for (int slot = 0; slot < std::ssize(file->imageFiles); ++slot)
@@ -179,16 +181,19 @@ private:
             frames.insert(frames.end(), entry.duration, entry.frame);
 
         const Box view = extentOf(*file, timed);
-        const double zoom = m_zoom * std::min(1.0, (inDetail ? kDetailSide : kOverviewSide) / std::max(view.width, view.height));
+        const double zoom = m_zoom * std::min(1.0, (inDetail ? kDetailSide : kOverviewSide) /
+                                                       std::max(view.width, view.height));
         const bool isStill = std::ranges::count(frames, frames.front()) == info.length;
         const int count = isStill ? 1 : std::min(info.length, inDetail ? kFramesInDetail : kFramesInOverview);
         if (!isStill)
             m_sheet.endRow();
         for (int i = 0; i < count; ++i) {
             const int tick = i * (info.length - 1) / std::max(1, count - 1);
-            std::string caption = "t" + std::to_string(tick) + (std::ranges::count(info.events, tick) > 0 ? " event" : "");
+            std::string caption =
+                "t" + std::to_string(tick) + (std::ranges::count(info.events, tick) > 0 ? " event" : "");
             if (i == 0)
-                caption = std::to_string(info.id) + " " + info.name + " (" + std::to_string(info.length) + ")";
+                caption =
+                    std::to_string(info.id) + " " + info.name + " (" + std::to_string(info.length) + ")";
             m_sheet.add(caption, view, zoom, [file, frame = frames[tick], images](cairo_t* context) {
                 paintFrame(context, *file, file->frames[frame], images);
             });

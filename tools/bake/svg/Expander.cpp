@@ -16,8 +16,9 @@ constexpr int kDeepestReference = 40;
 constexpr int kMostRepeats = 5000;
 
 // Elements that draw nothing where they stand, and are written out only when something refers to them.
-const std::set<std::string_view> kDefinitions = {"defs",    "template", "style",          "filter",         "mask", "clipPath",
-                                                 "pattern", "marker",   "linearGradient", "radialGradient", "title", "desc"};
+const std::set<std::string_view> kDefinitions = {"defs",           "template",       "style",   "filter",
+                                                 "mask",           "clipPath",       "pattern", "marker",
+                                                 "linearGradient", "radialGradient", "title",   "desc"};
 // What a <use> of a template may carry besides parameters and hyphenated presentation attributes.
 const std::set<std::string_view> kUseAttributes = {"x",     "y",       "transform", "fill", "stroke",
                                                    "color", "opacity", "filter",    "mask"};
@@ -42,7 +43,8 @@ std::optional<Box> canvasOf(pugi::xml_node node, const Scope& scope)
     if (text.empty() && isNamed(node, "svg")) {
         text = node.attribute("viewBox").value();
         if (text.empty() && node.attribute("width"))
-            text = std::string("0 0 ") + node.attribute("width").value() + " " + node.attribute("height").value();
+            text = std::string("0 0 ") + node.attribute("width").value() + " " +
+                   node.attribute("height").value();
     }
     if (text.empty())
         return {};
@@ -69,7 +71,8 @@ bool isScoped(pugi::xml_node node)
 pugi::xml_node soleShape(pugi::xml_node node)
 {
     const pugi::xml_node child = node.first_child();
-    const bool isSole = isNamed(node, "template") && child.type() == pugi::node_element && !child.next_sibling();
+    const bool isSole =
+        isNamed(node, "template") && child.type() == pugi::node_element && !child.next_sibling();
     return isSole && !kDefinitions.contains(child.name()) ? child : pugi::xml_node();
 }
 
@@ -131,11 +134,14 @@ void Expander::writeElement(pugi::xml_node node, const Scope& scope)
 
 void Expander::writeRepeat(pugi::xml_node node, const Scope& scope)
 {
-    const std::vector<std::string> characters = splitCharacters(scope.substitute(node.attribute("chars").value()));
-    const double count = node.attribute("chars") ? static_cast<double>(characters.size())
-                                                 : std::atof(scope.substitute(node.attribute("count").value()).c_str());
+    const std::vector<std::string> characters =
+        splitCharacters(scope.substitute(node.attribute("chars").value()));
+    const double count = node.attribute("chars")
+                             ? static_cast<double>(characters.size())
+                             : std::atof(scope.substitute(node.attribute("count").value()).c_str());
     if (count > kMostRepeats || (!node.attribute("chars") && !node.attribute("count")))
-        throw std::invalid_argument("a repeat needs chars, or a count of at most " + std::to_string(kMostRepeats));
+        throw std::invalid_argument("a repeat needs chars, or a count of at most " +
+                                    std::to_string(kMostRepeats));
     m_drawing.markup += "<g>";
     for (int i = 0; i < count; ++i) {
         Scope pass(&scope);
@@ -202,13 +208,15 @@ std::string Expander::styleOf(pugi::xml_node node, const Scope& scope)
     return style + resolveUrls(scope.substitute(node.attribute("style").value()), m_file, node, scope);
 }
 
-std::string Expander::resolveUrls(std::string text, const SvgFile& home, pugi::xml_node from, const Scope& scope)
+std::string Expander::resolveUrls(std::string text, const SvgFile& home, pugi::xml_node from,
+                                  const Scope& scope)
 {
     constexpr std::string_view kOpening = "url(";
     for (size_t at = text.find(kOpening); at != text.npos; at = text.find(kOpening, at)) {
         at += kOpening.size();
         const size_t length = text.find(')', at) - at;
-        const SvgLibrary::Element target = m_library.find(text.substr(at, length), home.path(), from.internal_object());
+        const SvgLibrary::Element target =
+            m_library.find(text.substr(at, length), home.path(), from.internal_object());
         text.replace(at, length, "#" + use(target, {}, scope));
     }
     return text;
@@ -217,8 +225,8 @@ std::string Expander::resolveUrls(std::string text, const SvgFile& home, pugi::x
 std::string Expander::use(SvgLibrary::Element target, const Arguments& arguments, const Scope& scope)
 {
     const pugi::xml_node node(target.node);
-    const DrawingPtr drawing =
-        isScoped(node) ? Expander(m_library, *target.file).expand(node, scope) : m_library.draw(target, arguments);
+    const DrawingPtr drawing = isScoped(node) ? Expander(m_library, *target.file).expand(node, scope)
+                                              : m_library.draw(target, arguments);
     if (std::ranges::find(m_drawing.uses, drawing) == m_drawing.uses.end())
         m_drawing.uses.push_back(drawing);
     return drawing->id;

@@ -47,7 +47,8 @@ Term mix(Terms terms)
     const auto from = parseColour(terms[0].text);
     const auto to = parseColour(terms[1].text);
     const auto channel = [&](int i) {
-        return static_cast<uint8_t>(std::lround(255 * std::lerp(from[i], to[i], std::clamp(share, 0.0, 1.0))));
+        return static_cast<uint8_t>(
+            std::lround(255 * std::lerp(from[i], to[i], std::clamp(share, 0.0, 1.0))));
     };
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(0), channel(1), channel(2));
@@ -72,7 +73,10 @@ Term widthInEms(Terms terms)
     double width = 0;
     for (const std::string& character : splitCharacters(terms[0].toText())) {
         const auto isAmong = [&](std::string_view set) { return set.find(character) != set.npos; };
-        width += character.size() > 1 ? 1 : isAmong(" .,:!iIl") ? kNarrowWidth : isAmong("%MWmw") ? kWideWidth : kLatinWidth;
+        width += character.size() > 1  ? 1
+                 : isAmong(" .,:!iIl") ? kNarrowWidth
+                 : isAmong("%MWmw")    ? kWideWidth
+                                       : kLatinWidth;
     }
     return width;
 }
@@ -160,7 +164,8 @@ private:
         } while (take(','));
         const auto function = kFunctions.find(name);
         if (function == kFunctions.end() || function->second.first != terms.size())
-            throw std::invalid_argument("no function '" + name + "' takes " + std::to_string(terms.size()) + " values");
+            throw std::invalid_argument("no function '" + name + "' takes " + std::to_string(terms.size()) +
+                                        " values");
         return closed(function->second.second(terms));
     }
 
@@ -216,7 +221,8 @@ std::array<double, 4> parseColour(std::string_view text)
         throw std::invalid_argument("'" + std::string(text) + "' is not a colour");
     std::array<double, 4> colour = {0, 0, 0, 1};
     for (size_t i = 0; 1 + i * width < text.size(); ++i)
-        colour[i] = std::stoi(std::string(text.substr(1 + i * width, width)), nullptr, 16) / (width == 1 ? 15.0 : 255.0);
+        colour[i] = std::stoi(std::string(text.substr(1 + i * width, width)), nullptr, 16) /
+                    (width == 1 ? 15.0 : 255.0);
     return colour;
 }
 

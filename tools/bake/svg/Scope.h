@@ -15,7 +15,10 @@ class Scope {
 public:
     explicit Scope(const Scope* outer = nullptr) : m_outer(outer) {}
 
-    void set(std::string name, std::string value) { m_values.emplace_back(std::move(name), std::move(value)); }
+    void set(std::string name, std::string value)
+    {
+        m_values.emplace_back(std::move(name), std::move(value));
+    }
     const std::string* find(std::string_view name) const;
 
     // Replaces each "{formula}" by its value. Throws std::invalid_argument for a faulty one.

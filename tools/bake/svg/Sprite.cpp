@@ -53,14 +53,16 @@ Handle openDocument(const Sprite& sprite, const Box& view, int samples)
     collectMarkup(*sprite.drawing, written, definitions);
     scaleRelief(definitions, sprite.zoom * samples);
     const std::string document =
-        "<svg xmlns='http://www.w3.org/2000/svg' color-interpolation-filters='sRGB' font-family='Noto Sans CJK SC' "
-        "xml:lang='zh-CN' width='" + formatNumber(view.width * samples) + "' height='" + formatNumber(view.height * samples) +
-        "'><defs>" + definitions + "</defs><use href='#" + sprite.drawing->id + "' transform='scale(" +
-        formatNumber(samples) + ") translate(" + formatNumber(-view.x) + " " + formatNumber(-view.y) + ") scale(" +
-        formatNumber(sprite.zoom) + ") rotate(" + formatNumber(sprite.rotation) + ")'/></svg>";
+        "<svg xmlns='http://www.w3.org/2000/svg' color-interpolation-filters='sRGB' font-family='Noto Sans "
+        "CJK SC' "
+        "xml:lang='zh-CN' width='" +
+        formatNumber(view.width * samples) + "' height='" + formatNumber(view.height * samples) + "'><defs>" +
+        definitions + "</defs><use href='#" + sprite.drawing->id + "' transform='scale(" +
+        formatNumber(samples) + ") translate(" + formatNumber(-view.x) + " " + formatNumber(-view.y) +
+        ") scale(" + formatNumber(sprite.zoom) + ") rotate(" + formatNumber(sprite.rotation) + ")'/></svg>";
     GError* failure = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &failure);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
+                                                   document.size(), &failure);
     if (!handle)
         throwFailure(failure);
     return {handle, g_object_unref};
@@ -75,14 +77,16 @@ int samplesFor(const Box& view)
 Image renderView(const Sprite& sprite, const Box& view, int samples)
 {
     if (view.width < 1 || view.height < 1 || view.width > kLongestSide || view.height > kLongestSide)
-        throw std::runtime_error("the drawing is " + formatNumber(view.width) + " by " + formatNumber(view.height) +
-                                 " pixels; a side must be from 1 to " + formatNumber(kLongestSide));
+        throw std::runtime_error("the drawing is " + formatNumber(view.width) + " by " +
+                                 formatNumber(view.height) + " pixels; a side must be from 1 to " +
+                                 formatNumber(kLongestSide));
     Image image(static_cast<int>(view.width) * samples, static_cast<int>(view.height) * samples);
     image.originX = -view.x * samples;
     image.originY = -view.y * samples;
     const RsvgRectangle viewport = {0, 0, view.width * samples, view.height * samples};
     GError* failure = nullptr;
-    if (!rsvg_handle_render_document(openDocument(sprite, view, samples).get(), Surface(image).context(), &viewport, &failure))
+    if (!rsvg_handle_render_document(openDocument(sprite, view, samples).get(), Surface(image).context(),
+                                     &viewport, &failure))
         throwFailure(failure);
     return samples > 1 ? image.shrunk(samples) : image;
 }
@@ -95,7 +99,8 @@ Box measure(const Sprite& sprite)
     const RsvgRectangle viewport = {0, 0, view.width, view.height};
     RsvgRectangle ink = {};
     GError* failure = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(openDocument(sprite, view, 1).get(), nullptr, &viewport, &ink, nullptr, &failure))
+    if (!rsvg_handle_get_geometry_for_layer(openDocument(sprite, view, 1).get(), nullptr, &viewport, &ink,
+                                            nullptr, &failure))
         throwFailure(failure);
     if (ink.width <= 0 || ink.height <= 0)
         return {};
@@ -111,7 +116,9 @@ Image render(const Sprite& sprite)
     double margin = kSmallestMargin;
     for (int attempt = 0; attempt < kMarginAttempts; ++attempt, margin *= 3) {
         const Image image = renderView(
-            sprite, {shapes.x - margin, shapes.y - margin, shapes.width + 2 * margin, shapes.height + 2 * margin}, samples);
+            sprite,
+            {shapes.x - margin, shapes.y - margin, shapes.width + 2 * margin, shapes.height + 2 * margin},
+            samples);
         if (!image.touchesEdge())
             return image.trimmed();
     }

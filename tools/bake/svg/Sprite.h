@@ -10,8 +10,8 @@ namespace bake {
 struct Sprite {
     Origin origin;
     DrawingPtr drawing;
-    double zoom = 1;     // pixels to a unit of the drawing
-    double rotation = 0; // degrees clockwise about the drawing's origin
+    double zoom = 1;           // pixels to a unit of the drawing
+    double rotation = 0;       // degrees clockwise about the drawing's origin
     std::optional<Box> canvas; // in pixels; without one the image is trimmed to what is drawn
     int samples = 0;           // along each side of a pixel; 0 chooses by size
 

@@ -11,8 +11,9 @@ class Surface {
 public:
     explicit Surface(const Image& image)
         : m_surface(cairo_image_surface_create_for_data(
-              reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data())), CAIRO_FORMAT_ARGB32,
-              image.width, image.height, image.width * static_cast<int>(sizeof(uint32_t)))),
+              reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image.pixels.data())),
+              CAIRO_FORMAT_ARGB32, image.width, image.height,
+              image.width * static_cast<int>(sizeof(uint32_t)))),
           m_context(cairo_create(m_surface))
     {
     }

@@ -45,7 +45,8 @@ void SvgFile::readClasses(pugi::xml_node style)
 {
     constexpr const char* kBlanks = " \t\r\n";
     const std::string rules = style.text().get();
-    for (size_t at = rules.find_first_not_of(kBlanks); at != rules.npos; at = rules.find_first_not_of(kBlanks, at + 1)) {
+    for (size_t at = rules.find_first_not_of(kBlanks); at != rules.npos;
+         at = rules.find_first_not_of(kBlanks, at + 1)) {
         const size_t nameEnd = rules.find_first_of(" {", at);
         const size_t open = rules.find_first_not_of(kBlanks, nameEnd);
         if (rules[at] != '.' || open == rules.npos || rules[open] != '{')

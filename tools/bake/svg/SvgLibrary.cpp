@@ -63,7 +63,8 @@ DrawingPtr SvgLibrary::draw(Element element, const Arguments& arguments)
     const pugi::xml_node node(element.node);
     for (const auto& [name, value] : arguments) {
         if (!hasParameter(element, name))
-            throw std::invalid_argument("'" + name + "' is not a parameter of '" + node.attribute("id").value() + "'");
+            throw std::invalid_argument("'" + name + "' is not a parameter of '" +
+                                        node.attribute("id").value() + "'");
     }
     Scope scope(&m_palette);
     if (isNamed(node, "template")) {
@@ -71,7 +72,8 @@ DrawingPtr SvgLibrary::draw(Element element, const Arguments& arguments)
             if (!isParameterName(parameter.name()))
                 continue;
             const auto given = std::ranges::find(arguments, parameter.name(), &Arguments::value_type::first);
-            scope.set(parameter.name(), given != arguments.end() ? given->second : scope.substitute(parameter.value()));
+            scope.set(parameter.name(),
+                      given != arguments.end() ? given->second : scope.substitute(parameter.value()));
         }
     }
     return drawing = Expander(*this, *element.file).expand(node, scope);
@@ -95,11 +97,14 @@ void SvgLibrary::share(const SvgFile& file)
 {
     for (const auto& [name, declarations] : file.classes()) {
         if (const auto [other, isNew] = m_sharedClasses.emplace(name, &file); !isNew)
-            throw Error({file.path()}, "the class '" + name + "' is already shared by " + other->second->path());
+            throw Error({file.path()},
+                        "the class '" + name + "' is already shared by " + other->second->path());
     }
     for (const auto& [id, node] : file.elements()) {
-        if (const auto [other, isNew] = m_sharedElements.emplace(id, Element{&file, node.internal_object()}); !isNew)
-            throw Error(file.originOf(node), "the id '" + id + "' is already shared by " + other->second.file->path());
+        if (const auto [other, isNew] = m_sharedElements.emplace(id, Element{&file, node.internal_object()});
+            !isNew)
+            throw Error(file.originOf(node),
+                        "the id '" + id + "' is already shared by " + other->second.file->path());
     }
 }
 

@@ -32,7 +32,8 @@ public:
 
     // `homePath` is the file at hand, which need not exist; `from` is the referring node in it, if any. What
     // is not found, and an argument that is no parameter, throws std::invalid_argument.
-    Element find(const std::string& reference, const std::string& homePath, pugi::xml_node_struct* from = nullptr);
+    Element find(const std::string& reference, const std::string& homePath,
+                 pugi::xml_node_struct* from = nullptr);
     DrawingPtr draw(Element element, const Arguments& arguments = {});
     static bool hasParameter(Element element, const std::string& name);
 
