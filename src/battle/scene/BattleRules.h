@@ -1,0 +1,17 @@
+#pragma once
+
+// The points in which one kind of battle may differ from another. The defaults are the ordinary battle's.
+struct BattleRules {
+    // The stage.
+    const char* logName = "GS_Game";
+    bool isTaggedAsBattle = true; // for the overlay service
+    bool walksScriptWhileLoading = true;
+    bool scriptWaitsForPlane = false; // no row counts or spawns while the plane is out of view
+    bool hasBossHpDialogue = true;
+    bool hasPlaneLootRates = true; // strengthening raises the crystals dropped and the reach of the pull
+    bool playsStageBeginSound = true;
+
+    // Skills and dialogue.
+
+    // Panels and purchases.
+};
