@@ -172,9 +172,13 @@ void Renderer::fillRect(const Rect& rect, Color color, const Transform& toWorld)
 void Renderer::outlineRect(const Rect& rect, Color color, const Transform& toWorld)
 {
     const float sideHeight = rect.height - 2 * kOutlineWidth;
-    fillRect({rect.x, rect.y, rect.width, kOutlineWidth}, color, toWorld);
-    if (sideHeight < 0)
+    // Too thin to have an inside: a line.
+    if (sideHeight < 0 || rect.width < 2 * kOutlineWidth) {
+        const Size size(std::max(rect.width, kOutlineWidth), std::max(rect.height, kOutlineWidth));
+        fillRect({rect.origin(), size}, color, toWorld);
         return;
+    }
+    fillRect({rect.x, rect.y, rect.width, kOutlineWidth}, color, toWorld);
     fillRect({rect.x, rect.maxY() - kOutlineWidth, rect.width, kOutlineWidth}, color, toWorld);
     for (const float x : {rect.x, rect.maxX() - kOutlineWidth})
         fillRect({x, rect.y + kOutlineWidth, kOutlineWidth, sideHeight}, color, toWorld);
