@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ColorLayer.h"
 #include "services/Common.h"
+#include "ui/Layout.h"
 #include "ui/text/XStyledLabel.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XButtonGroup.h"
@@ -44,7 +45,7 @@ bool MessageBox::init(const std::string& text, kMessageBoxType type, MessageBoxD
     buildContent(text, alignFlags);
     if (type == kMessageBoxOneButton) {
         m_rightButton = addStripButton(kGreenStrip, kConfirmCaption, 0);
-        if (m_rightButton && !frontImages.empty()) {
+        if (!frontImages.empty()) {
             XButton::Images images;
             for (const std::string& path : frontImages)
                 images.push_back(XSprite::create(path));
@@ -77,11 +78,7 @@ bool MessageBox::buildPanel(kMessageBoxType type, MessageBoxDelegate* delegate, 
 
 void MessageBox::buildContent(const std::string& text, int alignFlags)
 {
-    // The box reports damaged resources, so it must open and close without its pictures too.
-    m_background = XSprite::create(kBackground);
-    if (!m_background)
-        m_background = XSprite::create();
-    m_panel->addChild(m_background, 0, kBackgroundTag);
+    m_background = layout::addSprite(m_panel, kBackground, {}, 0, kBackgroundTag);
 
     m_text = XStyledLabel::create(text, kDefaultFontName, kFontSize, alignFlags, alignFlags,
                                   Common::viewWidth() - kTextMargins, kLineSpace, nullptr);
@@ -100,20 +97,15 @@ void MessageBox::buildContent(const std::string& text, int alignFlags)
 
 XButton* MessageBox::addButton(XButton* button, const char* caption, Point position)
 {
-    if (!button)
-        return nullptr;
+    button = layout::addButton(m_panel, m_buttonGroup, button, position, kButtonZ);
     button->setFrontImageScale(caption);
-    button->setPosition(position);
-    m_panel->addChild(button, kButtonZ);
-    m_buttonGroup->addButton(button);
     return button;
 }
 
 XButton* MessageBox::addStripButton(const char* strip, const char* caption, float x)
 {
     XButton* button = addButton(XButton::createTileButton(strip), caption, {x, kStripButtonY});
-    if (button)
-        button->setTouchSize({button->getWidth(), kStripButtonTouchHeight});
+    button->setTouchSize({button->getWidth(), kStripButtonTouchHeight});
     return button;
 }
 

@@ -62,10 +62,10 @@ bool XButtonGroup::handleEvent(XTouchEvent* event)
 
 void XButtonGroup::update(float)
 {
-    // The listener may change the list, let go of the group, or be destroyed together with its hold on it.
+    // The listener may change the list. If it lets go of the group it may be gone, and is told no more.
     const Ref<XButtonGroup> self(this);
-    const auto isOwned = [this] { return referenceCount() > 1; };
-    for (size_t i = 0; i < m_buttons.size() && isOwned(); ++i) {
+    const int holders = referenceCount();
+    for (size_t i = 0; i < m_buttons.size() && referenceCount() >= holders; ++i) {
         const Ref<XButton> button = m_buttons[i];
         if (button->getStatus() == kButtonActivated && m_listener) {
             button->setStatus(kButtonNormal);

@@ -141,8 +141,6 @@ void XScrollView::update(float)
 {
     if (m_state == kScrollIdle || !isEnable())
         return;
-    // The delegate may let go of the view.
-    const Ref<XScrollView> self(this);
     if (m_state == kScrollInertia)
         stepInertia();
     else
