@@ -26,7 +26,10 @@ protected:
         return button;
     }
     XButton* addArea() { return join(XButton::create(100, 100, 50, 50)); }
-    bool send(kTouchEventAction action, Point location) { return group->handleEvent(touch(action, location)); }
+    bool send(kTouchEventAction action, Point location)
+    {
+        return group->handleEvent(touch(action, location));
+    }
 
     void actionPerformed(XActionEvent* event) override
     {

@@ -1,7 +1,7 @@
+#include "engine/nodes/Label.h"
 #include "anim/CallbackStruct.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/nodes/ColorLayer.h"
-#include "engine/nodes/Label.h"
 #include "ui/WidgetFixture.h"
 #include "ui/text/TimeDisplayer.h"
 #include "ui/text/XLabelNumber.h"
@@ -101,7 +101,8 @@ TEST_F(NumberTest, DigitsFollowTheNumberWithoutNewObjects)
 
 TEST_F(NumberTest, AClockHandsHiddenUnitsDown)
 {
-    TimeDisplayer* clock = TimeDisplayer::create(picture("digits.png", 100, 16), picture("colon.png", 4, 16), 1);
+    TimeDisplayer* clock =
+        TimeDisplayer::create(picture("digits.png", 100, 16), picture("colon.png", 4, 16), 1);
     clock->setSecond(90061);
     EXPECT_EQ(cellsOf(clock->getChildren()[1]), "25");
     EXPECT_EQ(clock->getWidth(), 60 + 2 * 6);
@@ -122,7 +123,8 @@ TEST_F(NumberTest, AGlyphStripLeavesUnknownCharactersEmpty)
 TEST_F(NumberTest, ARollingCounterStopsOnItsDigitsAndSaysSoOnce)
 {
     picture(kGiftStrip, 240, 30);
-    ScrollLabel* counter = add(ScrollLabel::createWithAttribute(0.6f, 0.65f, 3, 4, kAtlasGiftNumber, 4, 7, 22));
+    ScrollLabel* counter =
+        add(ScrollLabel::createWithAttribute(0.6f, 0.65f, 3, 4, kAtlasGiftNumber, 4, 7, 22));
     int ends = 0;
     counter->setScrollAnimEndCallback(CallbackStruct::create([&](Node*) { ++ends; }));
     step(240);

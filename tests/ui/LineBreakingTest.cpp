@@ -22,9 +22,10 @@ std::string describe(const std::string& markup, float maxWidth = 0)
     std::string result;
     for (const StyledLine& line : breakStyledText(markup, plain, maxWidth, thirtyEach)) {
         for (const auto& [style, text] : line) {
-            result += style == plain ? text
-                                     : format("[%s %s %s %d]", text.c_str(), hex(style->getFontColor()).c_str(),
-                                              hex(style->getStrokeColor()).c_str(), style->getStrokeMode());
+            result += style == plain
+                          ? text
+                          : format("[%s %s %s %d]", text.c_str(), hex(style->getFontColor()).c_str(),
+                                   hex(style->getStrokeColor()).c_str(), style->getStrokeMode());
         }
         result += '|';
     }
@@ -59,7 +60,8 @@ TEST(LineBreaking, StyledMarkup)
 
 TEST(LineBreaking, AStyleIsCarriedOverAWrap)
 {
-    EXPECT_EQ(describe("一<c=ff0000>二三四</c>五六七", 90), "一[二三 ff0000 000000 0]|[四 ff0000 000000 0]五六|七|");
+    EXPECT_EQ(describe("一<c=ff0000>二三四</c>五六七", 90),
+              "一[二三 ff0000 000000 0]|[四 ff0000 000000 0]五六|七|");
 }
 
 TEST(LineBreaking, AFaultyTagIsLoggedAndShownAsWritten)

@@ -14,14 +14,15 @@ using RichTextTest = WidgetFixture;
 std::string describe(const std::string& markup, float maxWidth = 0, int maxLines = 0, int maxCharacters = 0)
 {
     const auto hex = [](Color c) { return format(" %02x%02x%02x", c.r, c.g, c.b); };
-    const NRichTextData* data =
-        NRichTextData::createWithAttribute(kDefaultFontName, 20, maxWidth, 20, maxLines, maxCharacters, markup);
+    const NRichTextData* data = NRichTextData::createWithAttribute(kDefaultFontName, 20, maxWidth, 20,
+                                                                   maxLines, maxCharacters, markup);
     std::string result;
     for (const NRichTextData::Line& line : data->getLines()) {
         for (const auto& [style, content] : line) {
             const bool rim = style.type == NRichTextStyle::TYPE_STYLE_RIM;
             const bool colored = rim || style.type == NRichTextStyle::TYPE_STYLE_COLOR;
-            result += "[" + content + (colored ? hex(style.color) : "") + (rim ? hex(style.rimColor) : "") + "]";
+            result +=
+                "[" + content + (colored ? hex(style.color) : "") + (rim ? hex(style.rimColor) : "") + "]";
         }
         result += '|';
     }

@@ -72,7 +72,8 @@ private:
 
     bool overflows(const std::string& character) const
     {
-        return m_maxWidth > 0 && std::trunc(m_lineWidth + m_measure(m_run) + m_measure(character)) > m_maxWidth;
+        return m_maxWidth > 0 &&
+               std::trunc(m_lineWidth + m_measure(m_run) + m_measure(character)) > m_maxWidth;
     }
 
     void endRun()

@@ -17,8 +17,8 @@ constexpr int kClockDigits = 2;
 
 } // namespace
 
-TimeDisplayer* TimeDisplayer::create(const std::string& strip, const std::string& separator, int gap, bool days,
-                                     bool hours, bool minutes, bool seconds)
+TimeDisplayer* TimeDisplayer::create(const std::string& strip, const std::string& separator, int gap,
+                                     bool days, bool hours, bool minutes, bool seconds)
 {
     TimeDisplayer* displayer = make<TimeDisplayer>(strip, separator, gap);
     if (displayer)

@@ -55,7 +55,8 @@ bool XLabel::init(const std::string& text, const Format& format)
     m_text = text;
     Sprite::setColor(format.color);
     PlatformFunction* host = XTool::getSharedPlatformFunction();
-    m_fontOverhang = host->getTextHeight(kHeightSample, format.fontName.c_str(), format.fontSize) - getLineHeight();
+    m_fontOverhang =
+        host->getTextHeight(kHeightSample, format.fontName.c_str(), format.fontSize) - getLineHeight();
     updateLabels();
     return true;
 }

@@ -50,7 +50,8 @@ void XStyledLabel::setMaxLineWidth(float width)
 void XStyledLabel::buildLines()
 {
     const auto measure = [this](const std::string& text) { return stringWidth(text); };
-    for (const StyledLine& runs : breakStyledText(getString(), m_defaultStyle, format().maxLineWidth, measure)) {
+    for (const StyledLine& runs :
+         breakStyledText(getString(), m_defaultStyle, format().maxLineWidth, measure)) {
         XSprite* line = XSprite::create();
         float x = 0;
         for (const auto& [style, text] : runs) {

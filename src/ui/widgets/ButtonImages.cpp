@@ -68,9 +68,9 @@ List strip(const std::string& path, const char* disabled)
     const Size size = texture->getContentSize();
     const Rect upper(0, 0, size.width, size.height / 2);
     const Rect lower = upper.movedBy({0, upper.height});
-    return completeOrEmpty({XSprite::createWithTexture(texture, upper),
-                            XSprite::createWithTexture(texture, lower),
-                            disabled ? XSprite::create(disabled) : XSprite::createWithTexture(texture, lower)});
+    return completeOrEmpty(
+        {XSprite::createWithTexture(texture, upper), XSprite::createWithTexture(texture, lower),
+         disabled ? XSprite::create(disabled) : XSprite::createWithTexture(texture, lower)});
 }
 
 List dimmedStrip(const std::string& path, const char* disabled)

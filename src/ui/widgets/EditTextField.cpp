@@ -15,8 +15,8 @@ constexpr float kBlinkSeconds = 0.25f;
 
 } // namespace
 
-EditTextField* EditTextField::textFieldWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
-                                                       float fontSize)
+EditTextField* EditTextField::textFieldWithPlaceHolder(const std::string& placeholder,
+                                                       const std::string& fontName, float fontSize)
 {
     auto* field = make<EditTextField>(placeholder, fontName, fontSize);
     field->initCursorSprite(static_cast<int>(fontSize));
@@ -30,7 +30,8 @@ void EditTextField::initCursorSprite(int height)
     m_cursor = Sprite::createWithTexture(Texture::create(Image(kCursorWidth, std::max(1, height), kWhite)));
     m_cursor->setPosition(getContentSize().width, Font::lineHeight(getFontSize()) / 2);
     m_cursor->setVisible(false);
-    m_cursor->runAction(act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
+    m_cursor->runAction(
+        act::forever(act::sequence({act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds)})));
     addChild(m_cursor);
 }
 

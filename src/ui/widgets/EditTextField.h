@@ -5,8 +5,8 @@
 // A one-line text input with a blinking cursor and a limit on its characters. No screen uses it.
 class EditTextField : public engine::TextField, public engine::TextFieldDelegate {
 public:
-    static EditTextField* textFieldWithPlaceHolder(const std::string& placeholder, const std::string& fontName,
-                                                   float fontSize);
+    static EditTextField* textFieldWithPlaceHolder(const std::string& placeholder,
+                                                   const std::string& fontName, float fontSize);
     void initCursorSprite(int height);
 
     void setCharLimitCount(int count) { m_charLimit = count; }

@@ -20,8 +20,8 @@ constexpr float kSlowdownPerRoll = 1.5f;
 
 } // namespace
 
-ScrollLabel* ScrollLabel::createWithAttribute(float rollTime1, float rollTime2, float runTime1, float runTime2,
-                                              int style, int digit1, int digit2, int gap)
+ScrollLabel* ScrollLabel::createWithAttribute(float rollTime1, float rollTime2, float runTime1,
+                                              float runTime2, int style, int digit1, int digit2, int gap)
 {
     ScrollLabel* label = pooled<ScrollLabel>();
     label->m_left = {rollTime1, runTime1, digit1};

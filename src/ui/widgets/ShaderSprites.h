@@ -20,7 +20,10 @@ private:
 class GraySprite : public ShaderSprite {
 public:
     static GraySprite* create(const std::string& path);
-    static GraySprite* createWithTexture(engine::Texture* texture) { return engine::make<GraySprite>(texture); }
+    static GraySprite* createWithTexture(engine::Texture* texture)
+    {
+        return engine::make<GraySprite>(texture);
+    }
 
     void setGray(bool gray) { m_gray = gray; }
     void initProgram() override;
@@ -34,7 +37,10 @@ private:
 class LightSprite : public ShaderSprite {
 public:
     static LightSprite* create(const std::string& path);
-    static LightSprite* createWithTexture(engine::Texture* texture) { return engine::make<LightSprite>(texture); }
+    static LightSprite* createWithTexture(engine::Texture* texture)
+    {
+        return engine::make<LightSprite>(texture);
+    }
 
     void setLightLevel(int level) { m_level = level; }
     void initProgram() override;

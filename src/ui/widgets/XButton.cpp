@@ -97,7 +97,8 @@ void XButton::sinkCaption(bool sunk)
 
 bool XButton::isEnabled() const
 {
-    return m_enabled && m_status != kButtonDisabled && m_status != kButtonActivated && isVisibleUpToRoot(this);
+    return m_enabled && m_status != kButtonDisabled && m_status != kButtonActivated &&
+           isVisibleUpToRoot(this);
 }
 
 Rect XButton::getTouchRect() const

@@ -28,7 +28,8 @@ Size XButton::shownSize() const
 
 void XButton::setFrontImages(const Images& images)
 {
-    m_frontImages = buttonImages::isComplete(images) ? OwnedImages(images.begin(), images.end()) : OwnedImages();
+    m_frontImages =
+        buttonImages::isComplete(images) ? OwnedImages(images.begin(), images.end()) : OwnedImages();
     updateDisplay();
 }
 

@@ -149,7 +149,8 @@ void XScrollView::update(float)
 
 void XScrollView::stepGlide()
 {
-    if (m_motion.elapsed >= m_motion.duration || std::abs(m_motion.target - scrollPosition()) < kArrivalDistance) {
+    if (m_motion.elapsed >= m_motion.duration ||
+        std::abs(m_motion.target - scrollPosition()) < kArrivalDistance) {
         setState(kScrollIdle);
         return;
     }

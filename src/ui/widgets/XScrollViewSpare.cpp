@@ -86,7 +86,8 @@ void XScrollView::listItemAnimation(const std::vector<XSprite*>& items, float se
         float itemSeconds = seconds;
         float startX = fromX;
         if (fromX > toX && seconds > 0) {
-            itemSeconds = std::max(seconds - (visible.size() - i) * kItemHeadStartSeconds, kShortestItemSeconds);
+            itemSeconds =
+                std::max(seconds - (visible.size() - i) * kItemHeadStartSeconds, kShortestItemSeconds);
             startX = toX + (fromX - toX) / seconds * itemSeconds;
         }
         item->setPositionX(startX);

@@ -38,7 +38,9 @@ void FlattenedSprite::flatten(std::vector<Ref<Node>> nodes, Size size)
 void FlattenedSprite::render()
 {
     m_pixelsPerPoint = std::max(1.0f, View::instance().scale());
-    const auto pixels = [this](float points) { return static_cast<int>(std::ceil(points * m_pixelsPerPoint)); };
+    const auto pixels = [this](float points) {
+        return static_cast<int>(std::ceil(points * m_pixelsPerPoint));
+    };
     RenderTexture* canvas = RenderTexture::create(pixels(m_size.width), pixels(m_size.height));
     if (canvas) {
         canvas->begin();

@@ -8,9 +8,9 @@
 // one sprite. The text cannot be changed. Lengths are points; a limit of 0 or less is none.
 class RichTextLabel : public FlattenedSprite {
 public:
-    static RichTextLabel* createWithAttribute(const std::string& text, const std::string& font, float fontSize,
-                                              float maxWidth, float lineHeight, int maxLines = 0,
-                                              int maxCharacters = 0);
+    static RichTextLabel* createWithAttribute(const std::string& text, const std::string& font,
+                                              float fontSize, float maxWidth, float lineHeight,
+                                              int maxLines = 0, int maxCharacters = 0);
     bool initWithAttribute(const std::string& text, const std::string& font, float fontSize, float maxWidth,
                            float lineHeight, int maxLines, int maxCharacters);
 

@@ -28,7 +28,8 @@ void SRichTextWord::drawTextImage(const Transform& toWorld)
         setOpacity(kRimOpacity);
         for (int i = 0; i < kRimCopies; ++i) {
             const float angle = 2 * kPi * i / kRimCopies;
-            Label::draw(toWorld * Transform::translation(Point(std::sin(angle), std::cos(angle)) * m_rimWidth));
+            Label::draw(toWorld *
+                        Transform::translation(Point(std::sin(angle), std::cos(angle)) * m_rimWidth));
         }
         setColor(m_style.color);
         setOpacity(kOpaque);
