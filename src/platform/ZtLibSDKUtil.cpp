@@ -1,5 +1,8 @@
 #include "platform/ZtLibSDKUtil.h"
 
+#include "engine/core/Notifications.h"
+#include "engine/io/Settings.h"
+#include "platform/PlayerLogUtil.h"
 #include "platform/ZtHandler.h"
 #include "platform/ZtLibCpp.h"
 #include "platform/ZtPayEvent.h"
@@ -64,10 +67,11 @@ ZtLibSDKUtil::~ZtLibSDKUtil()
     endPurchase();
 }
 
-void ZtLibSDKUtil::pay(int payPoint)
+void ZtLibSDKUtil::pay(int payPoint, Grant grant)
 {
     if (m_handler)
         return;
+    m_grant = std::move(grant);
     ZtHandler* handler = pooled<ZtHandler>();
     handler->setCallback([this](_message message) { handleMessage(message); });
     {
@@ -90,14 +94,28 @@ void ZtLibSDKUtil::payCallback(void* user, int result, int payPoint)
 
 void ZtLibSDKUtil::handleMessage(_message message)
 {
+    const Grant grant = std::move(m_grant);
     // Ended first, so that an observer can start the next purchase.
     endPurchase();
     if (message.result == kResultSuccess)
-        ZtPayEvent::dispatchEvent(successEvent(message.payPoint));
+        deliver(message.payPoint, grant);
+}
+
+void ZtLibSDKUtil::deliver(int payPoint, const Grant& grant)
+{
+    if (grant) {
+        const Settings::Batch oneWrite;
+        grant();
+    }
+    // A seller reports its own sales; one that has closed cannot.
+    if (!ZtPayEvent::dispatchEvent(successEvent(payPoint)))
+        PlayerLogUtil::getInstance()->submitPayDatetime(payPoint);
+    Notifications::instance().post(kStockChanged);
 }
 
 void ZtLibSDKUtil::endPurchase()
 {
+    m_grant = nullptr;
     const std::lock_guard guard(m_lock);
     if (m_handler)
         m_handler->cleanUp();

@@ -2,7 +2,7 @@
 
 #include "engine/core/Notifications.h"
 
-void ZtPayEvent::dispatchEvent(ZtPayEvent* event)
+bool ZtPayEvent::dispatchEvent(ZtPayEvent* event)
 {
-    engine::Notifications::instance().post(event->getObserverName(), event);
+    return engine::Notifications::instance().post(event->getObserverName(), event);
 }

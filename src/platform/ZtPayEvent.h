@@ -35,8 +35,8 @@ public:
     };
 
     static ZtPayEvent* create() { return engine::pooled<ZtPayEvent>(); }
-    // The observers run before this returns.
-    static void dispatchEvent(ZtPayEvent* event);
+    // The observers run before this returns; false when there was none.
+    static bool dispatchEvent(ZtPayEvent* event);
 
     const std::string& getObserverName() const { return m_observerName; }
     void setObserverName(std::string name) { m_observerName = std::move(name); }
