@@ -2,6 +2,7 @@
 
 #include "bake/tables/TableBaker.h"
 #include "bake/tables/battle/Schemas.h"
+#include "bake/tables/client/Schemas.h"
 
 namespace bake {
 
@@ -9,6 +10,7 @@ void planTables(Plan& plan)
 {
     TableBaker baker(plan);
     bakeBattleTables(baker);
+    bakeClientTables(baker);
     baker.finish();
 }
 
