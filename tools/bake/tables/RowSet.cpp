@@ -14,7 +14,7 @@ void RowSet::add(const Value& value)
     Entry& entry = m_entries.emplace_back(Entry{Row(value)});
     const auto [sameName, isNewName] = m_byName.emplace(std::pair(stageOf(value), value.key()), &entry);
     if (!isNewName) {
-        value.fail("there is already a " + m_kind + " '" + value.key() + "' at " +
+        value.fail("there is already a row '" + m_kind + "." + value.key() + "' at " +
                    sameName->second->row.value().origin().toString());
     }
     if (!id)

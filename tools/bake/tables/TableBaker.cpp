@@ -38,6 +38,12 @@ std::vector<const Value*> TableBaker::sections(std::string_view name) const
     return found;
 }
 
+void TableBaker::addFile(const std::string& path, Bytes content)
+{
+    const Origin origin{m_plan.sourcePath("tables")};
+    m_plan.attempt(origin, [&] { m_plan.addFile(origin, path, std::move(content)); });
+}
+
 void TableBaker::forEach(const std::string& kind, const std::function<void(const Row&, int id)>& bake)
 {
     const std::deque<RowSet::Entry>& entries = rows(kind).entries();
@@ -93,9 +99,8 @@ void TableBaker::finish()
     if (m_plan.errors().size() > m_earlierErrors)
         return;
 
-    const Origin origin{m_plan.sourcePath("tables")};
     for (const auto& [path, writer] : m_tables)
-        m_plan.attempt(origin, [&] { m_plan.addFile(origin, path, writer.file(fileStem(path))); });
+        addFile(path, writer.file(fileStem(path)));
 }
 
 } // namespace bake

@@ -26,6 +26,8 @@ public:
     std::vector<const Value*> sections(std::string_view name) const;
     // The file is made from the first call on, even when it gets no rows.
     TableWriter& table(const std::string& path) { return m_tables[path]; }
+    // For a file that belongs with the tables but is not one.
+    void addFile(const std::string& path, Bytes content);
 
     // A fault in one row is recorded, and the next row follows.
     void forEach(const std::string& kind, const std::function<void(const Row&, int id)>& bake);

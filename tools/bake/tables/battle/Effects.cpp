@@ -56,7 +56,29 @@ void bakeExplosion(TableBaker& baker, TableWriter& table, const Row& explosion, 
     }
 }
 
-Cells particleCells(TableBaker& baker, const Row& group, int id)
+// In a fight all particles draw from one sheet. Writes its frame list, and returns the names in it.
+std::set<std::string> bakeParticleFrames(TableBaker& baker)
+{
+    std::set<std::string> names;
+    std::string entries;
+    for (const Value* section : baker.sections("particle_frames")) {
+        baker.attempt(*section, [&] {
+            for (const Value& frame : section->asTable()) {
+                const std::vector<double> box = frame.asNumbers(4);
+                if (!names.insert(frame.key()).second)
+                    frame.fail("there is already a particle frame '" + frame.key() + "'");
+                entries += "<key>" + frame.key() + "</key><dict><key>frame</key><string>{{" +
+                           commasOf(box[0], box[1]) + "},{" + commasOf(box[2], box[3]) + "}}</string></dict>\n";
+            }
+        });
+    }
+    baker.addFile("particle/pack/" + kParticleFrames,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
+                  "<dict><key>frames</key><dict>\n" + entries + "</dict></dict>\n</plist>\n");
+    return names;
+}
+
+Cells particleCells(TableBaker& baker, const std::set<std::string>& frames, const Row& group, int id)
 {
     const Catalogue& catalogue = baker.catalogue();
     group.require(catalogue.hasPicture("particle/pack/" + kParticleSheet),
@@ -67,7 +89,9 @@ Cells particleCells(TableBaker& baker, const Row& group, int id)
         const std::string list = particleList(system);
         if (!catalogue.hasParticles("particle/" + list))
             system.fail("there are no particles 'particle/" + list + "'");
-        const std::string& frame = catalogue.particleTextures.at("particle/" + list);
+        const std::string frame = fileStem(catalogue.particleTextures.at("particle/" + list));
+        if (!frames.contains(frame))
+            system.fail("[particle_frames] does not say where '" + frame + "' lies in " + kParticleSheet);
         splits.push_back(baker.table(kStageFolder + "particle_split_data.xd")
                              .share({kParticleSheet, kParticleFrames, frame, list}));
     }
@@ -91,9 +115,10 @@ void bakeExplosions(TableBaker& baker)
 
 void bakeParticles(TableBaker& baker)
 {
+    const std::set<std::string> frames = bakeParticleFrames(baker);
     baker.table(kStageFolder + "particle_split_data.xd");
     baker.bakeIndexed("particles", kStageFolder + "particle_group_data.xd",
-                      [&](const Row& group, int id) { return particleCells(baker, group, id); });
+                      [&](const Row& group, int id) { return particleCells(baker, frames, group, id); });
 }
 
 } // namespace bake
