@@ -1,5 +1,6 @@
 #include "bake/core/Plan.h"
 #include "bake/tables/battle/Schemas.h"
+#include "engine/io/Files.h"
 #include "gamedata/records/BossData.h"
 #include "gamedata/records/BulletData.h"
 #include "gamedata/records/DialogueData.h"
@@ -9,7 +10,6 @@
 #include "gamedata/records/LootData.h"
 #include "gamedata/records/StageInfoData.h"
 #include "gamedata/records/WeaponBulletData.h"
-
 #include "gamedata/client/HeronData.h"
 #include "gamedata/items/NItemData.h"
 #include "gamedata/tables/GameData.h"

@@ -18,7 +18,6 @@
 #include "gamedata/tables/NLevelData.h"
 #include "services/io/BinaryReadUtil.h"
 #include "support/GameFixture.h"
-
 #include "bake/core/ByteWriter.h"
 
 #include <gmock/gmock.h>

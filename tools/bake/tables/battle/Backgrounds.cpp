@@ -9,7 +9,7 @@ namespace {
 enum Placing { kTiled, kSingle, kGroup, kOnce };
 
 // The row of the layer's image set. An entry is a picture's name, or a table that also says how it is drawn.
-int imageSetOf(TableBaker& baker, const Row& layer)
+int imageSetOf(TableBaker& baker, const Row& layer, bool canFlip)
 {
     std::vector<std::string> files;
     std::vector<double> sequence, scaleXs, scaleYs, aligns, hues;
@@ -19,6 +19,7 @@ int imageSetOf(TableBaker& baker, const Row& layer)
         if (!baker.catalogue().hasPicture("map/" + file.asText()))
             file.fail("there is no picture 'map/" + file.asText() + "'");
         const double scale = image.number("scale", 1, {0.05, 20});
+        image.require(canFlip || !image.flag("flip_y"), "images that are stacked as a group cannot 'flip_y'");
         sequence.push_back(files.size());
         files.push_back(file.asText());
         scaleXs.push_back(image.flag("flip_x") ? -scale : scale);
@@ -45,7 +46,7 @@ void bakeBackground(TableBaker& baker, TableWriter& table, const Row& background
             coveredStates.insert(state);
 
         table.add(id, {id, state, Byte{depth}, layer.number("overhang", 0.0), Byte{placing},
-                       imageSetOf(baker, layer), -perFrame(layer.number("speed", kPositive)),
+                       imageSetOf(baker, layer, placing < kGroup), -perFrame(layer.number("speed", kPositive)),
                        isPeriodic ? untruncated(layer.number("every", kSomeSeconds)) : 0.0,
                        isPeriodic ? layer.number("first", 0, kSeconds) : 0.0,
                        isPeriodic ? 0.0 : layer.number("height", 0.0), layer.number("x", 0.0)});

@@ -10,6 +10,8 @@ constexpr int kMidBossType = 1;
 constexpr int kLargeBossType = 2;
 // A boss's y counts upward, in units of which every view is 960 high.
 constexpr double kBossFieldHeight = 960;
+// Any slower, and a boss takes its first step for its arrival.
+constexpr Range kBossSpeeds{45, 3000};
 constexpr Range kBossDepth{kHighestTarget, 700};
 
 // A gun's texts: its position, then each run. `pair` adds the twin on the other side.
@@ -106,6 +108,8 @@ Cells enemyCells(TableBaker& baker, const Row& enemy, int id)
     const Row second = enemy.has("form2") ? Row(enemy["form2"], &enemy) : enemy;
     if (enemy.has("form2"))
         contactDamage(enemy, looks, kSecondBody);
+    for (const int formChangeOrSalvo : {3, 7, 8, 9, 10, 11, 12, 13})
+        looks.needBodyBoxIfPresent(formChangeOrSalvo);
     const Special special = specialOf(baker, enemy);
     const int fires = enemy.choice("fires", {"always", "moving", "waiting"});
     std::vector<double> riders;
@@ -208,7 +212,7 @@ Cells bossCells(TableBaker& baker, const Row& boss, const Row& form, int index, 
     std::vector<double> loot;
     for (const Value& name : form.items("loot"))
         loot.push_back(baker.rows("loot")[name].id);
-    std::vector<double> speeds = form.numbers("speeds", {90}, kAtLeastOne);
+    std::vector<double> speeds = form.numbers("speeds", {90}, kBossSpeeds);
     for (double& speed : speeds)
         speed = perFrame(speed);
 

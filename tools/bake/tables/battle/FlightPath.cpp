@@ -79,6 +79,7 @@ bool FlightPath::isOutOfView(Offset point, double margin)
 void FlightPath::addGroup(const Row& entry, bool isLast)
 {
     m_form = entry.integer("form", m_form + 1, {1, 2}) - 1;
+    entry.require(m_form == 0 || !m_groups.empty(), "an enemy starts in its first form");
     m_usesSecondForm |= m_form > 0;
 
     const Value* repeat = entry.find("repeat");

@@ -54,6 +54,12 @@ void Looks::needBodyBox(int id) const
         fail(id, "has no body box");
 }
 
+void Looks::needBodyBoxIfPresent(int id) const
+{
+    if (const AnimationInfo* animation = m_file->find(id); animation && animation->length > 0)
+        needBodyBox(id);
+}
+
 void Looks::needAttackBox(int id) const
 {
     if (!need(id, "the body").hasAttackBox)

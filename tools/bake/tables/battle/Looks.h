@@ -21,6 +21,8 @@ public:
     const AnimationInfo& need(int id, const std::string& use) const;
     void needRange(int firstId, int lastId, const std::string& use) const;
     void needBodyBox(int id) const;
+    // For an optional animation that replaces the body while it plays.
+    void needBodyBoxIfPresent(int id) const;
     void needAttackBox(int id) const;
     [[noreturn]] void fail(int id, const std::string& fault) const;
 

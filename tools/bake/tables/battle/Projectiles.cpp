@@ -71,8 +71,10 @@ Cells bulletCells(TableBaker& baker, const Row& bullet, int id)
 {
     const Projectile common(baker, bullet);
     const Pattern pattern = bulletPattern(bullet, common.looks);
-    if (pattern.type != kBulletLaserType)
+    if (pattern.type != kBulletLaserType) {
         common.needBoxes();
+        bullet.require(common.speed > 0 || common.acceleration != 0, "a bullet that never moves never leaves");
+    }
 
     return {id,
             common.looks.fileName(),
