@@ -56,7 +56,7 @@ Image Gallery::image(const std::string& path, const Cache& cache) const
 }
 
 Movie::Movie(const Fields& fields, PieceSet& pieces, std::string sourceKey)
-    : m_sourceKey(std::move(sourceKey)), m_slots(readSlots(fields))
+    : m_sourceKey(std::move(sourceKey) + fields.text("file", "")), m_slots(readSlots(fields))
 {
     m_info.origin = fields.tables().back()->origin();
     for (const std::vector<std::string>& slot : m_slots)
@@ -153,7 +153,7 @@ Movie::Home Movie::findHome(const Piece& piece, Gallery& gallery) const
 
 std::string Movie::key(const std::map<std::string, std::string>& sheetKeys) const
 {
-    Digest digest = Digest::ofBaker("art").add(m_sourceKey).add(m_info.origin.line);
+    Digest digest = Digest::ofBaker("art").add(m_sourceKey);
     for (const Piece* piece : m_pieces) {
         const Home& home = m_homes.at(piece);
         digest.add(home.slot);
