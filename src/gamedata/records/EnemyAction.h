@@ -33,6 +33,14 @@ struct EnemyAction : Record<EnemyAction> {
     std::vector<std::vector<int>> randomWaveLists; // only ever preloaded
 
     struct Kept {
+        // Would give one enemy of a wave a loot; no table fills it.
+        struct EnemyLoot {
+            int wavePosition;
+            int enemyNumber;
+            int lootId;
+        };
+
+        std::vector<EnemyLoot> enemyLoots;
         std::array<float, 4> normalRates{};
         int randomDelayFrames = 0;
         std::array<float, 4> randomRates{};

@@ -20,9 +20,10 @@ std::vector<std::string> gunTexts(TableBaker& baker, const Row& gun, const std::
     constexpr int kWholeAttack = 100;
     std::string runTexts;
     for (const Row& run : runs) {
-        runTexts += ";" + commasOf(untruncated(run.number("delay", 0, kSeconds)),
-                                   baker.rows("bullet")[run["bullet"]].id, run.integer("volleys", 1, kAtLeastOne),
-                                   untruncated(run.number("interval", 0.2, kSeconds)), kWholeAttack);
+        runTexts +=
+            ";" + commasOf(untruncated(run.number("delay", 0, kSeconds)),
+                           baker.rows("bullet")[run["bullet"]].id, run.integer("volleys", 1, kAtLeastOne),
+                           untruncated(run.number("interval", 0.2, kSeconds)), kWholeAttack);
     }
     const Offset at = gun.offset("at");
     std::vector<std::string> texts{commasOf(whole(at.x), whole(-at.y)) + runTexts};
@@ -84,7 +85,8 @@ Special specialOf(TableBaker& baker, const Row& enemy)
         return {type, commasOf(special.integer("key", kNotNegative)) + (links.empty() ? "" : ";" + links)};
     }
     case kHoming:
-        return {type, commasOf(0, special.number("x", kNone, kSeconds), special.number("y", kNone, kSeconds))};
+        return {type,
+                commasOf(0, special.number("x", kNone, kSeconds), special.number("y", kNone, kSeconds))};
     case kSelfDestruct:
         // An explosion deals half its damage each frame.
         return {type, commasOf(special.number("seconds", kSomeSeconds), 0, 0, 2 * kLethalDamage)};
@@ -142,8 +144,7 @@ Cells enemyCells(TableBaker& baker, const Row& enemy, int id)
             Byte{special.type},
             special.text,
             kAttackTypes[enemy.choice("role", {"plane", "turret", "blast_proof", "invulnerable"})],
-            // An empty text is a list of one field, which a reader may take for enemy 0.
-            riders.empty() ? commasOf(kNone) : commas(riders)};
+            commas(riders)};
 }
 
 double bossY(double depth)
