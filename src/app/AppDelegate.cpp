@@ -14,8 +14,7 @@ bool AppDelegate::onLaunch()
     director.setView(&View::instance());
     director.setShowsFrameRate(CommonSetting::isDisplayFps());
     director.setFrameInterval(1.0 / 60);
-    LifeCycleManager::getInstance()->enterGame();
-    return true;
+    return LifeCycleManager::getInstance()->enterGame();
 }
 
 void AppDelegate::onBackground()

@@ -1,8 +1,10 @@
 #include "app/AppDelegate.h"
 #include "engine/core/Notifications.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/View.h"
+#include "gamedata/client/HeronData.h"
 #include "platform/Jni.h"
 #include "services/Common.h"
 
@@ -18,16 +20,20 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*)
     return jni::kVersion;
 }
 
-JNIEXPORT void JNICALL Java_heron_host_Renderer_init(JNIEnv*, jclass, jint width, jint height)
+JNIEXPORT jstring JNICALL Java_heron_host_Renderer_init(JNIEnv* env, jclass, jint width, jint height)
 {
     View::instance().setFrameSize(Size(width, height));
     if (!Director::instance().view()) {
         static AppDelegate application;
-        application.run();
+        if (!application.run()) {
+            const std::string table = Files::fullPath(HeronData::sharedData()->unusableTable());
+            return jni::toJava(env, "the game's table " + table + " is missing or damaged");
+        }
     } else {
         Common::resize(width, height);
         Notifications::instance().post("event_come_to_foreground");
     }
+    return nullptr;
 }
 
 JNIEXPORT void JNICALL Java_heron_host_Renderer_render(JNIEnv*, jclass)

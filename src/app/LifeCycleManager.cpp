@@ -39,16 +39,18 @@ void LifeCycleManager::destoryInstance()
     std::exchange(instance, nullptr)->release();
 }
 
-void LifeCycleManager::enterGame()
+bool LifeCycleManager::enterGame()
 {
     Common::init();
-    HeronData::sharedData();
+    if (!HeronData::sharedData()->unusableTable().empty())
+        return false;
     ShaderManager::getInstance()->loadShader();
     ParticleSystemManager::getInstance();
     TextureManager::getInstance();
     PopupUIManager::getInstance();
     Director::instance().runWithScene(SceneManager::getInstance()->gameScene());
     Scheduler::instance().scheduleUpdate(this, kGameTickPriority);
+    return true;
 }
 
 void LifeCycleManager::update(float dt)

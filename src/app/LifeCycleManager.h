@@ -9,7 +9,8 @@ public:
     static LifeCycleManager* getInstance();
     static void destoryInstance();
 
-    void enterGame();
+    // False, with no screen shown, when HeronData found a table unusable.
+    bool enterGame();
     void update(float dt);
     void pauseGame();
     void resumeGame();

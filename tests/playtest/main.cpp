@@ -65,7 +65,8 @@ void play(const GameDriver::Options& options, std::istream& script)
     GameDriver game;
     if (const std::string problem = game.openHost(options); !problem.empty())
         throw Failure(problem);
-    game.launch();
+    if (const std::string problem = game.launch(); !problem.empty())
+        throw Failure(problem);
 
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {

@@ -119,9 +119,9 @@ std::string GameDriver::openHost(const Options& options)
                              fs::absolute(m_options.saves).string(), options.width, options.height, true);
 }
 
-void GameDriver::launch()
+std::string GameDriver::launch()
 {
-    java(kRenderer, "init", m_options.width, m_options.height);
+    return java<std::string>(kRenderer, "init", m_options.width, m_options.height);
 }
 
 void GameDriver::step(int frames)

@@ -36,8 +36,8 @@ public:
 
     // Starts the host: Java, GL, resources and saves. The result is empty, or says what went wrong.
     std::string openHost(const Options& options);
-    // Starts the game on the open host; the launch screen is current afterwards.
-    void launch();
+    // Starts the game on the open host; the launch screen is current afterwards. The result is as above.
+    std::string launch();
 
     void step(int frames = 1);
     // Steps until the condition holds; false when it still does not after `frames` frames.

@@ -27,6 +27,6 @@ void SceneFixture::SetUp()
 void GameFixture::SetUp()
 {
     ASSERT_NO_FATAL_FAILURE(HostFixture::SetUp());
-    launch();
+    ASSERT_EQ(launch(), "");
     step();
 }

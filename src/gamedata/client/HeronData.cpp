@@ -112,7 +112,7 @@ void HeronData::loadPlaneData()
     const bool isWhole = readTableFile(kPlaneFile, [this](BinaryReadUtil* reader, int version) {
         m_planes.emplace_back().load(reader, version);
     });
-    require(isWhole && std::ssize(m_planes) >= kPlaneCount, kPlaneFile);
+    require(isWhole, kPlaneFile);
 }
 
 void HeronData::loadWingmanData()

@@ -19,7 +19,6 @@ final class GameLoop {
 
     /** Returns when the player has left, with the game in the background, which is when it saves. */
     void run() {
-        Renderer.init(Window.width(), Window.height());
         nextFrameNanos = System.nanoTime();
         while (!closed && !shell.isExitChosen() && !Renderer.hasEnded()) {
             for (Window.Event event; (event = Window.nextEvent(mouse)) != Window.Event.NONE;)

@@ -26,6 +26,8 @@ public final class Main {
         String problem = Window.open(options.resources().toString(), options.saves().toString(), options.width(),
                 options.height(), false);
         if (problem == null)
+            problem = Renderer.init(Window.width(), Window.height());
+        if (problem == null)
             new GameLoop(shell).run();
         Window.close();
         return problem;

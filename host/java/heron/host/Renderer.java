@@ -4,8 +4,11 @@ package heron.host;
 public final class Renderer {
     private Renderer() {}
 
-    /** Starts the game; called again, it tells the game that its surface is a new one. */
-    public static native void init(int width, int height);
+    /**
+     * Starts the game and gives null, or why it could not start. Called again, it tells the game that its
+     * surface is a new one.
+     */
+    public static native String init(int width, int height);
     /** Runs and draws one frame. In the background it does nothing. */
     public static native void render();
     /** Draws the scene as it stands. */
