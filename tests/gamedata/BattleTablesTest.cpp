@@ -1,3 +1,4 @@
+#include "bake/core/ByteWriter.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/records/BlastData.h"
@@ -18,7 +19,7 @@
 #include "gamedata/tables/NLevelData.h"
 #include "services/io/BinaryReadUtil.h"
 #include "support/GameFixture.h"
-#include "bake/core/ByteWriter.h"
+#include "support/Scratch.h"
 
 #include <gmock/gmock.h>
 #include <random>
@@ -29,23 +30,6 @@ using testing::FieldsAre;
 using testing::IsEmpty;
 
 namespace {
-
-// Bytes spelled out: pairs of hexadecimal digits, and 'texts', which get their 16-bit length.
-std::string spell(std::string_view source)
-{
-    std::string bytes;
-    for (size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '\'') {
-            const size_t length = source.find('\'', i + 1) - i - 1;
-            bytes += {char(length >> 8), char(length)};
-            bytes += source.substr(i + 1, length);
-            i += length + 1;
-        } else if (source[i] != ' ') {
-            bytes += char(std::stoi(std::string(source.substr(i++, 2)), nullptr, 16));
-        }
-    }
-    return bytes;
-}
 
 std::string repeated(std::string_view text, int times)
 {
@@ -85,10 +69,12 @@ TEST_F(Records, StageInfo)
 
 TEST_F(Records, ScriptStep)
 {
-    auto* step = read<EnemyAction>("00000005 02 '4,5;6' 3f000000 '3,0,30;4,1,0;9' '2,1.5,0' 00000007 '' '8,9' 00000000 ''");
+    auto* step = read<EnemyAction>(
+        "00000005 02 '4,5;6' 3f000000 '3,0,30;4,1,0;9' '2,1.5,0' 00000007 '' '8,9' 00000000 ''");
     EXPECT_EQ(step->actionType, EnemyAction::Type::LargeBoss);
     EXPECT_EQ(step->delayFrames, 30);
-    EXPECT_THAT(step->dialogues, ElementsAre(FieldsAre(3, 0, 30, 0), FieldsAre(4, 1, 0, 0), FieldsAre(9, 1, 0, 0)));
+    EXPECT_THAT(step->dialogues,
+                ElementsAre(FieldsAre(3, 0, 30, 0), FieldsAre(4, 1, 0, 0), FieldsAre(9, 1, 0, 0)));
     EXPECT_THAT(std::tuple(step->hasMapChange, step->mapState, step->mapSpeed, step->mapFrames),
                 FieldsAre(true, 2, 1.5f, 1));
     EXPECT_EQ(step->bossLevel, 7);
@@ -113,7 +99,8 @@ TEST_F(Records, WaveAndTrack)
     const auto* wave = read<EnemyWave>("00000002 3f800000 00000003 3e800000 '41,-10' 00000006 '100,200'"
                                        "'1,1;3,0.02,0;4,0.05,1.5 \n# 2,0;5,0.03,-1;6' 40000000");
     EXPECT_THAT(std::tuple(wave->waveId, wave->startDelayFrames, wave->enemyDataId, wave->intervalFrames,
-                           wave->stepX, wave->stepY, wave->enemyCount, wave->startX, wave->startY, wave->yDrift),
+                           wave->stepX, wave->stepY, wave->enemyCount, wave->startX, wave->startY,
+                           wave->yDrift),
                 FieldsAre(2, 60, 3, 15, 30, -10, 6, 75, 654, 2));
     ASSERT_EQ(wave->trackGroups.size(), 2u);
     EXPECT_EQ(wave->trackGroups[0]->form, 1);
@@ -128,7 +115,8 @@ TEST_F(Records, WaveAndTrack)
 TEST_F(Records, Enemy)
 {
     const auto* enemy = read<EnemyData>(
-        "00000001 'scout' 'a,b' '12,boom.ogg' 00000002 0000012c 00000064 3fc00000 01 '1,0,-60' 0000000b ffffffff"
+        "00000001 'scout' 'a,b' '12,boom.ogg' 00000002 0000012c 00000064 3fc00000 01 '1,0,-60' 0000000b "
+        "ffffffff"
         "0000000d 01 00 02 3f000000 40000000 40400000 ffff '10,-21;1.5,3,5,0.1,80;0,0;1,2,3,4;7,7' ''"
         "05 05 '0.5,0,0,200' 00000006 ''");
     EXPECT_EQ(enemy->animFile, "enemy/scout.am");
@@ -138,8 +126,9 @@ TEST_F(Records, Enemy)
     EXPECT_THAT(std::tuple(enemy->showsHpBar(0), enemy->showsHpBar(1), enemy->hpBarOffsetY),
                 FieldsAre(true, false, -60));
     EXPECT_THAT(std::tuple(enemy->attack, enemy->collideAttack, enemy->blastAttack, enemy->collideDead,
-                           enemy->shootWhileMoving, enemy->shootWhileWaiting, enemy->shootInterval, enemy->effectX,
-                           enemy->effectY, enemy->shootLoop, enemy->destroyBlastType, enemy->attackType),
+                           enemy->shootWhileMoving, enemy->shootWhileWaiting, enemy->shootInterval,
+                           enemy->effectX, enemy->effectY, enemy->shootLoop, enemy->destroyBlastType,
+                           enemy->attackType),
                 FieldsAre(11, -1, 13, true, false, true, 0.5f, 2, 3, -1, 5, 6));
     ASSERT_EQ(enemy->attackPointsOf(0).size(), 2u);
     const EnemyAttackPointData& gun = *enemy->attackPointsOf(0)[0];
@@ -163,8 +152,9 @@ std::string bossRow(std::string_view key)
 TEST_F(Records, Boss)
 {
     const auto* boss = read<BossData>(bossRow("00000001"));
-    EXPECT_THAT(std::tuple(boss->appearY, boss->destroyBlastType, boss->hpBarX, boss->hpBarY, boss->bombHurtRate,
-                           boss->hp, boss->score, boss->attack, boss->collideAttack, boss->hue, boss->bossIntro),
+    EXPECT_THAT(std::tuple(boss->appearY, boss->destroyBlastType, boss->hpBarX, boss->hpBarY,
+                           boss->bombHurtRate, boss->hp, boss->score, boss->attack, boss->collideAttack,
+                           boss->hue, boss->bossIntro),
                 FieldsAre(640, 3, 1, 2, 0.25f, 10000, 3000, 100, 101, 90, "intro"));
     EXPECT_THAT(boss->lootTypes, ElementsAre(4, 5));
     EXPECT_THAT(boss->wayPoints, ElementsAre(FieldsAre(240, 700), FieldsAre(100, 600)));
@@ -176,7 +166,8 @@ TEST_F(Records, Boss)
     EXPECT_THAT(boss->attackActions[0]->attackPointIds, ElementsAre(0, 5));
     EXPECT_THAT(boss->attackActions[1]->attackPointIds, IsEmpty());
     EXPECT_EQ(boss->attackPoints[0]->posY, 80);
-    EXPECT_THAT(boss->attackPoints[0]->runs, ElementsAre(FieldsAre(2, 1, 3, 0.2f, 0), FieldsAre(4, 2, 1, 0, 0.5f)));
+    EXPECT_THAT(boss->attackPoints[0]->runs,
+                ElementsAre(FieldsAre(2, 1, 3, 0.2f, 0), FieldsAre(4, 2, 1, 0, 0.5f)));
     EXPECT_FALSE(boss->attackPoints[1]->valid);
 }
 
@@ -187,7 +178,8 @@ TEST_F(Records, Bullet)
         "'10,5;-10,5' '3,-1.5' 06 ff 02 '1,45,20,1,7' 0002 01 00000009");
     EXPECT_EQ(bullet->keyText, "orb;a,b");
     EXPECT_THAT(std::tuple(bullet->hp, bullet->animId, bullet->animVariants, bullet->shootType, bullet->speed,
-                           bullet->speedStep, bullet->accelStart, bullet->acceleration, bullet->hasAccelCount),
+                           bullet->speedStep, bullet->accelStart, bullet->acceleration,
+                           bullet->hasAccelCount),
                 FieldsAre(50, 4, 1, BulletData::Pattern::SpinningFan, 4, 1, 29, 0.25f, false));
     EXPECT_THAT(bullet->offsetOf(3), FieldsAre(-10, 5));
     EXPECT_THAT(bullet->shootParams, ElementsAre(3, -1));
@@ -196,8 +188,9 @@ TEST_F(Records, Bullet)
                            bullet->destroyBlastType, bullet->destroyBlastSound, bullet->bounceCount,
                            bullet->spawnAtTarget, bullet->followFrames),
                 FieldsAre(true, false, 6, -1, false, 2, true, 9));
-    EXPECT_THAT(std::tuple(bullet->dirHoldFlag, bullet->dirHoldAngle, bullet->dirHoldFrames, bullet->dirHoldAnimId),
-                FieldsAre(true, 45, 20, 7));
+    EXPECT_THAT(
+        std::tuple(bullet->dirHoldFlag, bullet->dirHoldAngle, bullet->dirHoldFrames, bullet->dirHoldAnimId),
+        FieldsAre(true, 45, 20, 7));
 }
 
 TEST_F(Records, Shot)
@@ -212,7 +205,8 @@ TEST_F(Records, Shot)
     EXPECT_THAT(std::tuple(shot->pierceInterval, shot->slowFactor, shot->damageDrop, shot->oncePerTarget),
                 FieldsAre(4, 0.5f, 0.25f, true));
     EXPECT_THAT(std::tuple(shot->selfDestructFrames, shot->isBomb, shot->trailInterval, shot->trailBlastType,
-                           shot->attackPercent, shot->hitBlastType, shot->laserHurtDelay, shot->laserHurtValue),
+                           shot->attackPercent, shot->hitBlastType, shot->laserHurtDelay,
+                           shot->laserHurtValue),
                 FieldsAre(30, true, 6, -56, 1.5f, 9, 60, 3));
     EXPECT_THAT(shot->offsets, ElementsAre(FieldsAre(0, 0)));
     EXPECT_EQ(shot->endEffectFile, "bullet/root.am");
@@ -221,8 +215,8 @@ TEST_F(Records, Shot)
 
 TEST_F(Records, World)
 {
-    const MapData* map = MapData::create(
-        read<MapData>("00000001 00000002 01 41200000 02 00000003 c0000000 40000000 3f000000 41a00000 41f00000"));
+    const MapData* map = MapData::create(read<MapData>(
+        "00000001 00000002 01 41200000 02 00000003 c0000000 40000000 3f000000 41a00000 41f00000"));
     EXPECT_THAT(MapRule(*map), FieldsAre(1, 2, 1, 10, MapRule::Kind::Group, 3, -2, 119, 89, 20, 30));
     EXPECT_EQ(map->counter, 89);
 
@@ -231,32 +225,37 @@ TEST_F(Records, World)
                 FieldsAre(ElementsAre(1, 0), ElementsAre(2, -1), ElementsAre(3, 1), ElementsAre(0, 90)));
 
     const auto* blast = read<BlastData>("00000000 'boom' 'fire' 02 3fc00000");
-    EXPECT_THAT(std::tuple(blast->animFile, blast->animId, blast->scale), FieldsAre("effect/boom.am", 2, 1.5f));
+    EXPECT_THAT(std::tuple(blast->animFile, blast->animId, blast->scale),
+                FieldsAre("effect/boom.am", 2, 1.5f));
     const auto* part = read<BlastGroupData>("0000000f 01 03 0104 3dcccccd '5,-6' 00000002");
     EXPECT_THAT(std::tuple(part->groupId, part->blendMode, part->partId, part->partDelay, part->partOffsetX,
                            part->partOffsetY, part->partCount),
                 FieldsAre(15, 3, 260, 5, 5, -6, 2));
 
     const auto* drop = read<LootEndData>("00000000 00000001 00000004 0000001e c2c80000 41a00000 41000000");
-    EXPECT_THAT(std::tuple(drop->showerGroup, drop->lootId, drop->dropFrame, drop->dropX, drop->dropY, drop->dropSpeed),
+    EXPECT_THAT(std::tuple(drop->showerGroup, drop->lootId, drop->dropFrame, drop->dropX, drop->dropY,
+                           drop->dropSpeed),
                 FieldsAre(1, 4, 30, -100, 20, 8));
     const auto* loot = read<LootData>("00000003 '8,99,0' 00000005");
     EXPECT_THAT(std::pair(loot->lootCount, loot->animName), FieldsAre(5, ""));
 
-    EXPECT_EQ(read<ParticleSplitData>("00000000 'p.png' 'p.plist' 'glow' 'spark.plist'")->plistName, "spark.plist");
+    EXPECT_EQ(read<ParticleSplitData>("00000000 'p.png' 'p.plist' 'glow' 'spark.plist'")->plistName,
+              "spark.plist");
     EXPECT_THAT(read<ParticleGroupData>("00000000 00 00000000 '1,2'")->splitIds, ElementsAre(1, 2));
 
     const auto* dialogue = read<DialogueData>("00000000 00 '' 03 '1.5,2' '7,8' 01");
-    EXPECT_THAT(std::tuple(dialogue->guideKind, dialogue->lineTimes, dialogue->lineIds, dialogue->dialogueType),
-                FieldsAre(DialogueData::Guide::Steering, ElementsAre(1.5f, 2), ElementsAre(7, 8), 1));
+    EXPECT_THAT(
+        std::tuple(dialogue->guideKind, dialogue->lineTimes, dialogue->lineIds, dialogue->dialogueType),
+        FieldsAre(DialogueData::Guide::Steering, ElementsAre(1.5f, 2), ElementsAre(7, 8), 1));
     const auto* line = read<DialogueCont>("00000000 01 02 'who' 'what' 000000c8");
     EXPECT_THAT(std::tuple(line->side, line->speakerId, line->speakerName, line->lineText, line->voiceId),
                 FieldsAre(DialogueCont::Side::Right, 2, "who", "what", 200));
 
-    const auto* strength =
-        read<IntensifyData>("00000000 '1,2,3,4' '5,6' '' '1,1,1,9' 00000001 00000002 00000003 42c80000 42480000");
+    const auto* strength = read<IntensifyData>(
+        "00000000 '1,2,3,4' '5,6' '' '1,1,1,9' 00000001 00000002 00000003 42c80000 42480000");
     EXPECT_THAT(strength->crystalRates, ElementsAre(5, 6, 6, 6));
-    EXPECT_THAT(std::tuple(strength->magnetRates[3], strength->prices, strength->powerBarScale, strength->bonusBarScale),
+    EXPECT_THAT(std::tuple(strength->magnetRates[3], strength->prices, strength->powerBarScale,
+                           strength->bonusBarScale),
                 FieldsAre(9, ElementsAre(1, 2, 3), 100, 50));
     EXPECT_EQ(read<IntensifyContent>("00000000 'a' 'b' 'c' 'd'")->levelTexts[3], "d");
 }
@@ -273,7 +272,8 @@ TEST_F(Records, Dormant)
     EXPECT_THAT(std::tuple(hole->flag3, hole->flag4, hole->rate), FieldsAre(true, false, 0.5f));
     EXPECT_EQ(read<PeriodData>("00000001 01 43160000 00")->rate, 1.5f);
     EXPECT_THAT(read<UniverseData>("00000001 '1,2' '3,4;5'")->points, ElementsAre(ElementsAre(3, 4)));
-    EXPECT_EQ(read<UniverseStage>("00000001 'a' 00000000 00000004 'b' 00000006 'c' 00000008 00000009")->int9, 9);
+    EXPECT_EQ(read<UniverseStage>("00000001 'a' 00000000 00000004 'b' 00000006 'c' 00000008 00000009")->int9,
+              9);
     EXPECT_EQ(read<WingmanData>("00000001 02 'a' 'b,c' '1,2;3,4' '5' 00000007 00000008")->int8, 8);
 }
 
@@ -310,7 +310,10 @@ protected:
         return result;
     }
 
-    static std::string waveRow(const std::string& key) { return key + "00000000 00000000 00000000 '' 00000001 '' '' 00000000"; }
+    static std::string waveRow(const std::string& key)
+    {
+        return key + "00000000 00000000 00000000 '' 00000001 '' '' 00000000";
+    }
     static std::string stepRow() { return "00000000 00 '1' 00000000 '-1' '' 00000000 '' '' 00000000 ''"; }
 
     GameData* store = nullptr;
@@ -344,8 +347,8 @@ TEST_F(TableStore, GroupsRowsByKeyOrByRun)
 TEST_F(TableStore, LoadsTheShowerAndScriptOfTheChosenStage)
 {
     const auto stage = [](const std::string& shower) {
-        return "00 '' '' 00 's' 0000 00000000 '' ''" + repeated("00000000", 3) + "'' ''" + repeated("00000000", 5) +
-               "00 0000 0000 '' 00 ''" + shower + "''";
+        return "00 '' '' 00 's' 0000 00000000 '' ''" + repeated("00000000", 3) + "'' ''" +
+               repeated("00000000", 5) + "00 0000 0000 '' 00 ''" + shower + "''";
     };
     write("stage/normal/0/stage-info_data.xd", "00000002" + stage("'a.xd'") + stage("'b.xd'"));
     write("stage/normal/0/b.xd", "00000001" + repeated("00000000", 7));
@@ -418,7 +421,8 @@ TEST_F(TableStore, SurvivesGarbage)
 TEST(GameData, TuningValuesKeepTheirQuirks)
 {
     GameData* store = GameData::sharedGameData();
-    EXPECT_THAT(std::tuple(store->getHpMax(), store->getMainAttack(), store->getUnHurtTime(), store->getStageScoreRate()),
+    EXPECT_THAT(std::tuple(store->getHpMax(), store->getMainAttack(), store->getUnHurtTime(),
+                           store->getStageScoreRate()),
                 FieldsAre(100, 10, 1.6f, 1));
     store->setEfUnHurtTime(3);
     EXPECT_EQ(store->getUnHurtTime(), 3);
