@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # What ./play and ./check share. The functions expect the top of the tree as the working folder.
 
-# The packages to play with; with "all", those for the checks as well.
+# packages game|all: those to play with, or those for the checks as well.
 packages() {
-    if [[ ${1-} == all ]]; then cat packages.txt; else sed '/^# Only for/,$d' packages.txt; fi |
+    if [[ $1 == all ]]; then cat packages.txt; else sed '/^# Only for/,$d' packages.txt; fi |
         sed 's/#.*//' | xargs -n 1
 }
 

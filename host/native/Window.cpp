@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 // The native methods of heron.host.Window.
 
@@ -26,7 +27,9 @@ constexpr int kDesignHeight = 854;
 constexpr float kScreenShare = 0.9f;
 constexpr int kSmallestSide = 160;
 
-std::unique_ptr<GlSurface> theSurface;
+// Owned, but deleted only by close(): a lost display ends the process, and a destructor run then would
+// wait for the display for ever.
+GlSurface* theSurface = nullptr;
 
 // Left to itself SDL tries every driver it has, some of which complain aloud.
 bool openDisplay()
@@ -63,12 +66,14 @@ std::string openFolders(const std::string& resources, const std::string& saves)
 std::string openSurface(SDL_Point size, GlSurface::Mode mode)
 {
     std::string error;
-    theSurface = GlSurface::open(kTitle, size.x, size.y, mode, error);
+    theSurface = GlSurface::open(kTitle, size.x, size.y, mode, error).release();
     return error;
 }
 
 std::string openWindow(SDL_Point size)
 {
+    // Else the desktop files the window under "java".
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "heron", false);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!openDisplay())
@@ -109,7 +114,7 @@ JNIEXPORT void JNICALL Java_heron_host_Window_close(JNIEnv*, jclass)
 {
     Settings::close();
     Audio::close();
-    theSurface = nullptr;
+    delete std::exchange(theSurface, nullptr);
 }
 
 JNIEXPORT void JNICALL Java_heron_host_Window_present(JNIEnv*, jclass)

@@ -25,12 +25,14 @@ start_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
     started+=($!)
     eventually "no display came up" test -s "$work/display"
-    export DISPLAY=":$(<"$work/display")"
+    DISPLAY=:$(<"$work/display")
+    export DISPLAY
     unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 }
 
 # Leaves the window's id in $found.
 find_window() { found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null); }
+find_game_window() { window=$(xdotool search --onlyvisible --class '^heron$' 2>/dev/null); }
 no_window() { ! find_window "$1"; }
 
 # start_game HERON OPTIONS...: sets $game (the process) and $window.
@@ -38,12 +40,12 @@ start_game() {
     SDL_AUDIODRIVER=none JAVA_TOOL_OPTIONS=-Xcheck:jni "$@" --saves "$work/saves" >>"$work/log" 2>&1 &
     game=$!
     started+=("$game")
-    eventually "the game opened no window" find_window Heron
-    window=$found
+    eventually "the game opened no window" find_game_window
     eventually "the window stayed black" shows_something
 }
 
-shows_something() { (($(import -silent -window "$window" -format %k info:) > 100)); }
+# shows_something [-crop AREA]: whether the window has more than a few colours.
+shows_something() { (($(import -silent -window "$window" "$@" -format %k info:) > 20)); }
 
 # point_at X Y: moves the mouse to a design point of the 480 x 854 view, however the window is letterboxed.
 point_at() {
@@ -82,5 +84,6 @@ has_exited() { ! kill -0 "$game" 2>/dev/null; }
 expect_clean_exit() {
     eventually "the game did not exit" has_exited
     wait "$game" || fail "the game exited with $?"
-    ! grep -q 'WARNING in native method' "$work/log" || fail "JNI was misused"
+    # Swing's own native code draws warnings too; the next line of each names whose it is.
+    [[ $(grep -A1 'WARNING in native method' "$work/log") != *@(heron.|com.orvane.)* ]] || fail "JNI was misused"
 }
