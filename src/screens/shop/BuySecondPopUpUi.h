@@ -13,6 +13,7 @@ public:
     }
     bool init(PopupUIDelegate* opener, int type);
 
+    bool handleEvent(XTouchEvent* event) override { return touchButtons(event); }
     void actionPerformed(XActionEvent* event) override;
 
 private:
@@ -26,5 +27,4 @@ private:
     int m_type = 0;
     XSprite* m_board = nullptr;
     XButton* m_buyButton = nullptr;
-    XButton* m_cancelButton = nullptr;
 };

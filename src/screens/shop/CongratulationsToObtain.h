@@ -23,16 +23,18 @@ public:
     virtual bool init(PopupUIDelegate* opener, int type, const Items& items, int multiplier);
 
     void cycle(float dt) override;
+    bool handleEvent(XTouchEvent* event) override { return touchButtons(event); }
     void actionPerformed(XActionEvent* event) override;
     void animationDidFinish(AnimationBatchSprite* animation) override;
 
 private:
     void isHavePlane(const Items& items, int planeItemId, int multiplier);
     void isNoPlane(const Items& items, int multiplier);
+    void addExtras(const Items& items, int multiplier);
+    static void addRows(XSprite* board, const Items& items, int multiplier);
     void addTitle(engine::Node* parent, engine::Point position);
     void addOkButton(engine::Node* parent, engine::Point position);
 
     int m_type = 0;
-    engine::Node* m_content = nullptr;
     AnimationBatchSprite* m_title = nullptr;
 };

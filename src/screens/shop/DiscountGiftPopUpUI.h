@@ -19,6 +19,7 @@ public:
     void animationDidFinish(AnimationElement* animation) override;
 
 private:
+    engine::Point stampPosition() const;
     void openAnimCallback() override;
     void animationAttackCallBack();
 

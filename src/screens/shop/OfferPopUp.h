@@ -1,11 +1,9 @@
 #pragma once
 
-#include "gamedata/profile/ItemInstance.h"
 #include "platform/PayPoint.h"
+#include "platform/ZtPayEvent.h"
 #include "screens/shop/ShopPopUp.h"
 #include "ui/popups/UIEvent.h"
-
-#include <vector>
 
 // A pop-up that sells one thing. The buy button pays; a success, granted by then, opens the reward; the
 // reward's OK closes the offer and runs buyCallback. The close button closes it and runs closeLogic.
@@ -18,6 +16,7 @@ protected:
         // The name under which the payment's success and the reward's OK arrive.
         const char* seller;
         PayPoint payPoint;
+        ZtPayEvent::Type success;
         UIEvent::Type confirmation;
     };
 
@@ -31,11 +30,15 @@ protected:
     virtual void buyCallback() = 0;
     virtual void closeLogic() = 0;
 
-    XButton* m_buyButton = nullptr;
-    XButton* m_closeButton = nullptr;
+    // Each with its bottom edge at the position: the first by its middle, the second by its left end.
+    XButton* addBuyButton(engine::Node* panel, XButton* button, engine::Point position);
+    XButton* addCloseButton(engine::Node* panel, XButton* button, engine::Point position);
+
+    static constexpr const char* kCloseButton = "gameUI/lotteryNew/choujiang_batton_guanbi1.png";
 
 private:
     void eventCallback(engine::Object* event) override;
 
     Sale m_sale{};
+    XButton* m_buyButton = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PlayerLogUtil.h"
 #include "screens/shop/OfferPopUp.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ public:
 protected:
     struct Pack {
         Sale sale;
-        int analyticsNumber;
+        PlayerLogUtil::Gift gift;
         const char* poster;
         const char* price;
         int priceFontSize;
@@ -31,9 +32,12 @@ protected:
     void addGoldenEffects(engine::Point glintPosition);
     void addShockWave();
 
+    enum ZOrder { kPriceZ = 1, kDecorationZ = 2, kStockZ = 3, kEffectZ = 5, kGlintZ = 6, kFrontZ = 10 };
+
     XSprite* m_panel = nullptr;
 
 private:
+    void addControls(const Pack& pack);
     void particleCallBack(float dt);
 
     engine::ParticleSystem* m_turningLight = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/popups/PopupUILayer.h"
+#include "ui/widgets/AtlasNumLabel.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,6 @@ public:
     ~ShopPopUp() override;
 
     void cleanup() override;
-    void cycle(float dt) override;
     bool handleEvent(XTouchEvent* event) override;
 
 protected:
@@ -30,8 +30,22 @@ protected:
     void popOpen(engine::Node* panel);
     virtual void openAnimCallback() {}
 
+    bool isTopmost() { return PopupUILayer::handleEvent(nullptr); }
+    // Takes the touch whether or not a button does, so that nothing beneath reacts to it.
+    bool touchButtons(XTouchEvent* event);
+
+    // Each puts the anchor point at the position. None gives null, whatever picture is missing.
     XButton* addButton(engine::Node* parent, XButton* button, engine::Point anchor, engine::Point position,
                        int z = 0);
+    static XSprite* addPicture(engine::Node* parent, const std::string& path, engine::Point anchor,
+                               engine::Point position, int z = 0);
+    static XSprite* addGlyphs(engine::Node* parent, const std::string& text, kAtlasNumStyle style,
+                              engine::Point anchor, engine::Point position, int z = 0);
+    // Rays that turn for ever.
+    static void addGlow(engine::Node* parent, engine::Point position, float scale);
+
+    static constexpr std::uint8_t kPriceOpacity = 178;
+    static constexpr const char* kPlainButton = "gameUI/lotteryNew/choujiang_batton_xinranjixv.png";
 
 private:
     engine::Ref<XButtonGroup> m_buttons;

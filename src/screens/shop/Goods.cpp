@@ -1,0 +1,99 @@
+#include "screens/shop/Goods.h"
+
+#include "engine/io/Settings.h"
+#include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/HeronData.h"
+#include "gamedata/profile/IPersistenceConst.h"
+#include "gamedata/profile/UserBusiness.h"
+#include "gamedata/profile/UserEntity.h"
+#include "services/storage/UserDefaultUtil.h"
+#include "services/util/DateTimeUtil.h"
+
+using namespace engine;
+
+namespace goods {
+namespace {
+
+using Key = IPersistenceConst;
+
+UserEntity& user()
+{
+    return *HeronData::sharedData()->userEntity();
+}
+
+UserBusiness& userBusiness()
+{
+    return *HeronData::sharedData()->userBusiness();
+}
+
+std::vector<ItemInstance> giftItems(int row)
+{
+    const GiftEntity* gift = HeronData::sharedData()->getGiftData(row);
+    return gift ? gift->giftItems : std::vector<ItemInstance>();
+}
+
+void raiseFlag(bool& flag, const char* key)
+{
+    flag = true;
+    UserDefaultUtil::getInstance()->saveData(key, true);
+}
+
+void grantPack(PayPoint payPoint)
+{
+    const std::vector<ItemInstance> items = soldAt(payPoint);
+    userBusiness().saveUserItems(items);
+    // Or losing the fight that is on would take the pack back. The next fight starts a new record.
+    HeronData::sharedData()->fightBusiness()->buyGift(items);
+    if (payPoint == kPayLimitCountGift)
+        raiseFlag(user().isBuyLimitCountGift, Key::USER_IS_BUY_LIMIT_COUNT_GIFT);
+    else
+        raiseFlag(user().isBuyLimitTimeGift, Key::USER_IS_BUY_LIMIT_TIME_GIFT);
+}
+
+void grantThirdPlane()
+{
+    user().itemCounts[kItemPlane2] = 1;
+    userBusiness().saveItemCounts({kItemPlane2});
+}
+
+} // namespace
+
+std::vector<ItemInstance> soldAt(PayPoint payPoint)
+{
+    switch (payPoint) {
+    case kPayLimitTimeGift: return giftItems(kGiftLimitTime);
+    case kPayLimitCountGift: return giftItems(kGiftLimitCount);
+    case kPayDiscountGift: return giftItems(kGiftDiscount);
+    case kPayThirdPlane: return {{kItemPlane2, 1}};
+    default: return {};
+    }
+}
+
+void grant(PayPoint payPoint)
+{
+    const Settings::Batch oneWrite;
+    if (payPoint == kPayThirdPlane)
+        grantThirdPlane();
+    else
+        grantPack(payPoint);
+}
+
+std::vector<ItemInstance> nextDailyGift()
+{
+    const int taken = user().buyDailyGiftDay;
+    if (taken < 0 || taken >= kGiftRowCount - kGiftFirstDay)
+        return {};
+    return giftItems(kGiftFirstDay + taken);
+}
+
+void grantDailyGift()
+{
+    const Settings::Batch oneWrite;
+    UserDefaultUtil& store = *UserDefaultUtil::getInstance();
+    userBusiness().saveUserItems(nextDailyGift());
+    store.saveData(Key::USER_BUY_DIALY_GIFT_TOTAL_DAYS, ++user().buyDailyGiftDay);
+    raiseFlag(user().todayIsBuyDailyGift, Key::USER_TODAY_IS_BUY_DAILY_GIFT);
+    store.saveData(Key::USER_LAST_BUY_DAILY_GIFT, DateTimeUtil::getCurDateNumber());
+}
+
+} // namespace goods

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gamedata/profile/ItemInstance.h"
+#include "platform/PayPoint.h"
+
+#include <vector>
+
+// What the shop's offers and daily gifts hold, and how the player gets it. Nothing here needs a screen,
+// since a payment may succeed long after its offer has closed. Each grant is saved in one write.
+namespace goods {
+
+// For the three packs and the third plane.
+std::vector<ItemInstance> soldAt(PayPoint payPoint);
+void grant(PayPoint payPoint);
+
+// Empty once all three have been taken.
+std::vector<ItemInstance> nextDailyGift();
+void grantDailyGift();
+
+} // namespace goods
