@@ -1,6 +1,8 @@
 #include "bake/core/Plan.h"
 #include "bake/tables/battle/Schemas.h"
 #include "engine/io/Files.h"
+#include "gamedata/client/HeronData.h"
+#include "gamedata/items/NItemData.h"
 #include "gamedata/records/BossData.h"
 #include "gamedata/records/BulletData.h"
 #include "gamedata/records/DialogueData.h"
@@ -10,8 +12,6 @@
 #include "gamedata/records/LootData.h"
 #include "gamedata/records/StageInfoData.h"
 #include "gamedata/records/WeaponBulletData.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/items/NItemData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/io/TableFile.h"
 #include "support/GameFixture.h"
@@ -51,7 +51,8 @@ protected:
         EXPECT_THAT(bakeWith(extra, folder), IsEmpty());
         HeronData::sharedData();
         std::filesystem::copy(engine::Files::fullPath("cfg"), root() + "resources/cfg",
-                              std::filesystem::copy_options::skip_existing | std::filesystem::copy_options::recursive);
+                              std::filesystem::copy_options::skip_existing |
+                                  std::filesystem::copy_options::recursive);
         engine::Files::setResourceRoot(root() + "resources");
         NItemData::loadData();
         GameData* store = GameData::sharedGameData();
@@ -72,14 +73,16 @@ private:
         for (size_t at = guide.find("\n## Tables"); (at = guide.find(kOpening, at)) < end;) {
             at += kOpening.size();
             const size_t body = guide.find('\n', at);
-            bake::writeFile(root() + guide.substr(at, body - at), guide.substr(body, guide.find("```", at) - body));
+            bake::writeFile(root() + guide.substr(at, body - at),
+                            guide.substr(body, guide.find("```", at) - body));
         }
     }
 
     static bake::Catalogue catalogue()
     {
         bake::Catalogue catalogue;
-        catalogue.pictures = {"map/sea.jpg", "map/cloud.png", "gameUI/effect/head-01.png", "particle/pack/plane.png"};
+        catalogue.pictures = {"map/sea.jpg", "map/cloud.png", "gameUI/effect/head-01.png",
+                              "particle/pack/plane.png"};
         catalogue.soundIds = {{"voice_pilot", 201}};
         catalogue.particleDurations = {{"particle/spark.plist", 0.2}};
         catalogue.particleTextures = {{"particle/spark.plist", "particle/glow.png"}};
@@ -90,8 +93,9 @@ private:
         int id = 1;
         for (const char* name : {"red", "blue", "weapon", "wingman", "crystal", "energy"})
             animations[id++].name = name;
-        for (const std::string file : {"enemy/scout", "enemy/warden", "bullet/orbs", "bullet/bolts", "bullet/muzzle",
-                                       "item/pickups", "effect/fireball", "plane/heron", "plane/drone"})
+        for (const std::string file :
+             {"enemy/scout", "enemy/warden", "bullet/orbs", "bullet/bolts", "bullet/muzzle", "item/pickups",
+              "effect/fireball", "plane/heron", "plane/drone"})
             catalogue.animationFiles[file + ".am"] = {{}, {file + ".png"}, animations};
 
         animations[0].hasBodyBox = false;
@@ -106,7 +110,8 @@ TEST_F(BattleSchemas, TheGuidesStageReachesTheGame)
 {
     GameData* store = load();
     ASSERT_EQ(store->stageInfos.size(), 12u);
-    const Table<EnemyAction> script = store->createStageData((store->stageInfos[0]->scriptName + ".xd").c_str());
+    const Table<EnemyAction> script =
+        store->createStageData((store->stageInfos[0]->scriptName + ".xd").c_str());
     ASSERT_EQ(script.size(), 3u);
     EXPECT_EQ(script[1]->norIdLists.size(), 2u);
     EXPECT_THAT(script[2]->dialogues, ElementsAre(FieldsAre(1, 1, 0, 0)));
@@ -116,17 +121,20 @@ TEST_F(BattleSchemas, TheGuidesStageReachesTheGame)
     const Table<EnemyWave>& escort = *store->getEnemyWave(script[0]->norIdLists[0][1]);
     ASSERT_EQ(escort.size(), 7u);
     EXPECT_EQ(escort[0]->startDelayFrames, 180);
-    EXPECT_THAT(std::tuple(escort[2]->startX, escort[3]->startX, escort[3]->startY), FieldsAre(-110, 110, 954));
+    EXPECT_THAT(std::tuple(escort[2]->startX, escort[3]->startX, escort[3]->startY),
+                FieldsAre(-110, 110, 954));
     EXPECT_EQ(escort[6]->intervalFrames, 60);
     const TrackGroup::Leg& descent = escort[6]->trackGroups[0]->legs[0];
     EXPECT_THAT(descent, FieldsAre(testing::_, FloatNear(1 / 90.0, 1e-6), 5));
     EXPECT_THAT(store->trackDatas[descent.trackId]->points[3], FieldsAre(0, 854 - 260));
 
     const EnemyData* gunship = store->getEnemyData(escort[6]->enemyDataId);
-    EXPECT_THAT(std::tuple(gunship->hp, gunship->lootId, gunship->animFile), FieldsAre(900, 0, "enemy/scout.am"));
+    EXPECT_THAT(std::tuple(gunship->hp, gunship->lootId, gunship->animFile),
+                FieldsAre(900, 0, "enemy/scout.am"));
     const EnemyAttackPointData* twin = gunship->attackPointsOf(0).row(1);
     ASSERT_TRUE(twin);
-    EXPECT_THAT(std::tuple(twin->posX, twin->posY, twin->attackRate * gunship->attack), FieldsAre(-20, -30, 100));
+    EXPECT_THAT(std::tuple(twin->posX, twin->posY, twin->attackRate * gunship->attack),
+                FieldsAre(-20, -30, 100));
 
     const Table<BossData>& warden = *store->getBossLarDatas(script[2]->norIdLists[0][0]);
     ASSERT_EQ(warden.size(), 2u);
@@ -136,20 +144,24 @@ TEST_F(BattleSchemas, TheGuidesStageReachesTheGame)
 
     ASSERT_EQ(store->lootDatas.size(), 28u);
     const LootData* crystal = store->lootDatas[store->lootEndDatas.back()->lootId];
-    EXPECT_THAT(std::tuple(crystal->lootKind, crystal->animFile, crystal->animId, crystal->lootValue, crystal->crystalSize),
+    EXPECT_THAT(std::tuple(crystal->lootKind, crystal->animFile, crystal->animId, crystal->lootValue,
+                           crystal->crystalSize),
                 FieldsAre(LootData::Kind::SizedFallingCrystal, "item/pickups.am", 5, 5, 1));
     EXPECT_EQ(store->getBlastGroupDatas(15).size(), 1u);
 
     NEngineData plane;
-    EXPECT_TRUE(readTableFile("data/plane_data.xd", [&](auto* reader, int version) { (plane = {}).load(reader, version); }));
+    EXPECT_TRUE(readTableFile("data/plane_data.xd",
+                              [&](auto* reader, int version) { (plane = {}).load(reader, version); }));
     NWingmanData wingmen;
-    EXPECT_TRUE(readTableFile("data/wingman_data.xd", [&](auto* reader, int version) { (wingmen = {}).load(reader, version); }));
+    EXPECT_TRUE(readTableFile("data/wingman_data.xd",
+                              [&](auto* reader, int version) { (wingmen = {}).load(reader, version); }));
     EXPECT_THAT(std::tuple(wingmen.wingmanId, wingmen.grade, wingmen.offsets[3].x, wingmen.offsets[3].y),
                 FieldsAre(plane.wingmanId, 2, 90, -45));
     const WeaponBulletData* bolt =
         store->weaponBulletDatas[store->getWeaponBulletIndex(plane.mainWeaponId, 3)->weaponBulletIds[0]];
-    EXPECT_THAT(std::tuple(bolt->speed, bolt->shotInterval, bolt->pierceInterval, int(bolt->attackPercent * 100)),
-                FieldsAre(15, 5, -1, 20));
+    EXPECT_THAT(
+        std::tuple(bolt->speed, bolt->shotInterval, bolt->pierceInterval, int(bolt->attackPercent * 100)),
+        FieldsAre(15, 5, -1, 20));
 }
 
 struct PatternCase {
@@ -163,7 +175,8 @@ std::string rowsOf(const std::string& kind, const std::string& base, const std::
     std::string rows = "[" + kind + "]\n";
     for (int id = 100; const PatternCase& each : cases) {
         const std::string number = std::to_string(id++);
-        rows += "p" + number + " = { id = " + number + ", " + base + ", pattern = { " + each.fields + " } }\n";
+        rows +=
+            "p" + number + " = { id = " + number + ", " + base + ", pattern = { " + each.fields + " } }\n";
     }
     return rows;
 }
@@ -192,20 +205,29 @@ TEST_F(BattleSchemas, PatternsBecomeTheGunsParameters)
         {"type = 'velocity_ramp', velocity = [60, 180], change = [-30, 0]", 7, {1, -50, -3, 0}},
         {"type = 'cross', diagonal = true, twist = 6", 8, {10, 1, 1}},
         {"type = 'centred_fan', count = 2, gap = 30, aim = 'once'", 14, {2, -15, 15, 1}},
-        {"type = 'sweeping_fan', count = 2, gap = 40, from = -10, to = 10, step = 2", 17, {2, -110, -70, -10, 10, 2}},
+        {"type = 'sweeping_fan', count = 2, gap = 40, from = -10, to = 10, step = 2",
+         17,
+         {2, -110, -70, -10, 10, 2}},
         {"type = 'laser', phases = [{ anim = 3, times = 2 }, { anim = 4 }]", 21, {3, 2, 4, 1}},
     };
     const std::vector<PatternCase> shots = {
         {"type = 'fan', count = 3, gap = 15, angle = 10", 2, {3, 65, 95, 0}},
         {"type = 'laser', scroll = 600", 12, {1, 10}},
-        {"type = 'homing_hover_pair', hover_to = [40, 10], hover_seconds = 0.5, seconds = 1", 16, {30, 40, -10, 17}},
-        {"type = 'curve', curve = [[50, 0], [50, -90], [0, -300]], seconds = 0.5", 17,
+        {"type = 'homing_hover_pair', hover_to = [40, 10], hover_seconds = 0.5, seconds = 1",
+         16,
+         {30, 40, -10, 17}},
+        {"type = 'curve', curve = [[50, 0], [50, -90], [0, -300]], seconds = 0.5",
+         17,
          {0, 0, -50, 0, -50, 90, 0, 300, 33, 1, 0, -1, -1}},
         {"type = 'aimed_chain', links = 2, tail = 3", 19, {2, 50, 3, -1, 0, -1, -1}},
-        {"type = 'splitting_pair', hover_to = [9, 0], hover_seconds = 0.1, split_after = 1, explosion = 'small', "
-         "into = 'bolt'", 20, {6, 9, 0, 60, 1, 1, 1}},
+        {"type = 'splitting_pair', hover_to = [9, 0], hover_seconds = 0.1, split_after = 1, explosion = "
+         "'small', "
+         "into = 'bolt'",
+         20,
+         {6, 9, 0, 60, 1, 1, 1}},
     };
-    GameData* store = load(rowsOf("bullet", "like = 'pellet'", bullets) + rowsOf("shot", "like = 'bolt'", shots));
+    GameData* store =
+        load(rowsOf("bullet", "like = 'pellet'", bullets) + rowsOf("shot", "like = 'bolt'", shots));
     expectPatterns(store->bulletDatas, bullets);
     expectPatterns(store->weaponBulletDatas, shots);
     EXPECT_TRUE(store->weaponBulletDatas.back()->isBomb);
@@ -213,8 +235,9 @@ TEST_F(BattleSchemas, PatternsBecomeTheGunsParameters)
 
 TEST_F(BattleSchemas, AStagesNameHidesASharedOneOnlyThere)
 {
-    GameData* store = load("[enemy.scout]\nanim = 'scout'\nhp = 7\n"
-                           "[wave.opening]\nid = 50\nenemy = 'scout'\npath = [{ leave = 'down', speed = 99 }]");
+    GameData* store =
+        load("[enemy.scout]\nanim = 'scout'\nhp = 7\n"
+             "[wave.opening]\nid = 50\nenemy = 'scout'\npath = [{ leave = 'down', speed = 99 }]");
     EXPECT_EQ(store->getEnemyData(store->getEnemyWave(50)->front()->enemyDataId)->hp, 7);
     EXPECT_EQ(store->getEnemyData(store->getEnemyWave(0)->front()->enemyDataId)->hp, 60);
 }
@@ -233,8 +256,10 @@ TEST_F(BattleSchemas, RefusesWhatWouldBreakAFight)
         {"[enemy.e]\nlike = 'scout'\nanim = 'ghost'", "3: there is no animation file 'enemy/ghost.am'"},
         {"[enemy.e]\nlike = 'scout'\nanim = 'faulty'", "3: animation 0 of 'enemy/faulty.am' has no body box"},
         {"[bullet.b]\nlike = 'pellet'\nanim = 'orbs:green'", "3: 'bullet/orbs.am' has no animation 'green'"},
-        {"[bullet.b]\nlike = 'pellet'\npattern = { type = 'cross', aim = 'each' }", "3: this pattern cannot aim"},
-        {"[plane.p]\nlike = 'heron'\nid = 1\nanim = 'faulty'", "4: animation 9 of 'plane/faulty.am' has no event"},
+        {"[bullet.b]\nlike = 'pellet'\npattern = { type = 'cross', aim = 'each' }",
+         "3: this pattern cannot aim"},
+        {"[plane.p]\nlike = 'heron'\nid = 1\nanim = 'faulty'",
+         "4: animation 9 of 'plane/faulty.am' has no event"},
         {"[plane.p]\nlike = 'heron'\nid = 1\nspeed = 15", "4: 'speed' must be at least 80"},
         {"[plane.p]\nlike = 'heron'\nid = 3", "1: plane 3 needs the particles"},
         {"[background.b]\nspeed = 9\nimages = ['land.jpg']", "3: there is no picture 'map/land.jpg'"},
@@ -242,12 +267,15 @@ TEST_F(BattleSchemas, RefusesWhatWouldBreakAFight)
         {wave + "path = [{ to = [0, 70], seconds = 1, stay = true }]", "1: an enemy stays at [0,10]"},
         {wave + "path = [{ to = [0, 70], seconds = 1, repeat = 'forever' }]", "3: legs that repeat for ever"},
         {"[wave.w]\nenemy = { like = 'scout', role = 'invulnerable' }\n"
-         "path = [{ to = [0, 300], seconds = 1, stay = true }]", "1: an enemy that cannot be killed must leave"},
+         "path = [{ to = [0, 300], seconds = 1, stay = true }]",
+         "1: an enemy that cannot be killed must leave"},
         {stage + "boss = 'warden'", "6: there is no boss 'warden'"},
-        {stage + "waves = { like = 'w' }\n" + wave + "path = [{ leave = 'up', speed = 9 }]", "1: the stage details show a boss"},
+        {stage + "waves = { like = 'w' }\n" + wave + "path = [{ leave = 'up', speed = 9 }]",
+         "1: the stage details show a boss"},
     };
     for (const auto& [source, complaint] : cases)
-        EXPECT_THAT(bakeWith(source), testing::Contains(HasSubstr("stages/02/extra.toml:" + complaint))) << source;
+        EXPECT_THAT(bakeWith(source), testing::Contains(HasSubstr("stages/02/extra.toml:" + complaint)))
+            << source;
 
     EXPECT_THAT(bakeWith("[loot.l]\nlike = 'crystal'\n[explosion.small]\nanim = 'fireball'", "tables"),
                 ElementsAre(HasSubstr("extra.toml:3: there is already a")));

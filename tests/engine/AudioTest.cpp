@@ -87,7 +87,8 @@ TEST_F(AudioTest, ManyLoudEffectsOverMusicAreNotClipped)
     EXPECT_GT(peak, 0.9f);
     EXPECT_LE(peak, 1.0f);
     // A sine spends a tenth of its time within a hundredth of its peak; a clipped one most of it.
-    const auto atPeak = std::ranges::count_if(samples, [&](float sample) { return std::abs(sample) > 0.99f * peak; });
+    const auto atPeak =
+        std::ranges::count_if(samples, [&](float sample) { return std::abs(sample) > 0.99f * peak; });
     EXPECT_LT(atPeak * 5, std::ranges::count_if(samples, [](float sample) { return sample != 0; }));
 }
 

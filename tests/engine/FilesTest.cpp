@@ -63,7 +63,8 @@ TEST(PropertyList, ReadsValuesAndNestedDictionaries)
     EXPECT_EQ(list->dictionary("absent").text("spark"), "");
     EXPECT_FALSE(list->contains("dangling"));
 
-    for (const char* broken : {"", "\x01\xff garbage", "<plist><dict><key>a</key>", "<plist><array/></plist>"})
+    for (const char* broken :
+         {"", "\x01\xff garbage", "<plist><dict><key>a</key>", "<plist><array/></plist>"})
         EXPECT_FALSE(PropertyList::parse(broken)) << broken;
 }
 

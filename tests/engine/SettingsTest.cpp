@@ -66,7 +66,8 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndTheCopyTakesItsPlace)
     altered[altered.find('5')] = '6';
 
     int number = 0;
-    for (const std::string& damaged : {good.substr(0, good.size() - 1), altered, std::string(), std::string(5000, '\xfe')}) {
+    for (const std::string& damaged :
+         {good.substr(0, good.size() - 1), altered, std::string(), std::string(5000, '\xfe')}) {
         folder.write("settings.txt", damaged);
         reopen();
         EXPECT_EQ(Settings::getString("crystals"), "500");
@@ -113,7 +114,8 @@ TEST_F(SettingsTest, ASecondGameIsRefusedTheFolder)
     const pid_t second = fork();
     if (second == 0) {
         std::string problem;
-        const bool refused = !Settings::open(folder.path(), problem) && problem.starts_with("another running game");
+        const bool refused =
+            !Settings::open(folder.path(), problem) && problem.starts_with("another running game");
         _exit(refused ? 0 : 1);
     }
     int status = -1;

@@ -45,7 +45,8 @@ protected:
 TEST_F(ClientRecords, Plane)
 {
     NEngineData plane;
-    readRow(plane, "00000003 40000000 00000004 'p0' 'a,b' 'flash' 'f' fffe 0028 c8 00000007 41200000 41a00000 '5,6' '1,2,3.5'");
+    readRow(plane, "00000003 40000000 00000004 'p0' 'a,b' 'flash' 'f' fffe 0028 c8 00000007 41200000 "
+                   "41a00000 '5,6' '1,2,3.5'");
     EXPECT_EQ(plane.mainWeaponId, 3);
     EXPECT_EQ(plane.secondWeaponId, 4);
     EXPECT_THAT(plane.getImageFileNames(), ElementsAre("a", "b"));
@@ -62,7 +63,8 @@ TEST_F(ClientRecords, Plane)
 TEST_F(ClientRecords, WingmenComeInMirroredPairs)
 {
     NWingmanData row;
-    readRow(row, "0007 00000002 0001 '10,11' 3f800000 '20,21' 'a,b,c,d' 'p;q;r,s;t' '30,-5;60,8' '4,6' 00000000");
+    readRow(row,
+            "0007 00000002 0001 '10,11' 3f800000 '20,21' 'a,b,c,d' 'p;q;r,s;t' '30,-5;60,8' '4,6' 00000000");
     EXPECT_THAT(row.offsets, ElementsAre(Point(30, -5), Point(-30, -5), Point(60, 8), Point(-60, 8)));
     EXPECT_THAT(row.firstWeaponIds, ElementsAre(10, 10, 11, 11));
     EXPECT_THAT(row.secondWeaponIds, ElementsAre(20, 20, 21, 21));
@@ -83,8 +85,9 @@ TEST_F(ClientRecords, GiftsAndLotteryDraws)
     const HeronData* data = HeronData::sharedData();
     const ItemInstance shields{2, 5};
     EXPECT_THAT(data->gifts(), ElementsAre(FieldsAre(9, 29, "pack", ElementsAre(shields, shields), 2.5f)));
-    EXPECT_THAT(data->lottery(), ElementsAre(FieldsAre(1, 4, ElementsAre(FieldsAre(7, 300), FieldsAre(2, 1)), 1.5f),
-                                             FieldsAre(3, 4, ElementsAre(FieldsAre(23, 1)), 0.0f)));
+    EXPECT_THAT(data->lottery(),
+                ElementsAre(FieldsAre(1, 4, ElementsAre(FieldsAre(7, 300), FieldsAre(2, 1)), 1.5f),
+                            FieldsAre(3, 4, ElementsAre(FieldsAre(23, 1)), 0.0f)));
     EXPECT_EQ(data->getGiftData(1), nullptr);
     EXPECT_EQ(data->getPlaneData(0), nullptr);
 }
@@ -118,7 +121,8 @@ TEST_F(ClientRecords, MissingTipsAreEmptyAndMessagesAreTriedAgain)
 }
 
 const std::string kItemHead = "0005 0001 'name' 02 0000 0009 'about' '' 'icon' ";
-const std::string kEquipmentHead = kItemHead + "00000001 00000002 00000003 00000004 '' '' 3f800000 3f000000 00000000 00000000 0000 ";
+const std::string kEquipmentHead =
+    kItemHead + "00000001 00000002 00000003 00000004 '' '' 3f800000 3f000000 00000000 00000000 0000 ";
 
 TEST_F(ClientRecords, EverySortOfItemReadsItsOwnRow)
 {
@@ -158,11 +162,15 @@ TEST_F(ClientRecords, TheItemStoreLinksTemplatesToTheirRules)
 {
     std::string sorts;
     for (int sort = 0; sort < kItemSortLoot; ++sort)
-        sorts += std::string("00 ") + (sort == kItemSortExpand ? "'gear'" : "'none'") + " 'kind' 000000000101 0064";
+        sorts += std::string("00 ") + (sort == kItemSortExpand ? "'gear'" : "'none'") +
+                 " 'kind' 000000000101 0064";
     root.writeTable("cfg/item-cfg_attr.xd", 9, sorts + "08 'loot' '' 000000000000 0000");
-    root.writeTable("cfg/item-cfg_upgrade.xd", 2, "03 0000 0000000a 00000001 00000000 00000005  03 0001 00000014 00000002 00000000 00000006");
-    root.writeTable("cfg/item-cfg_advance.xd", 2, "02 0001 02 03 0000 0002 01 0000 'ore' 0000 0000 00000000 00000000"
-                                                   "02 0003 02 00 0000 0000 00 0000 '' 0000 0000 00000000 00000000");
+    root.writeTable(
+        "cfg/item-cfg_upgrade.xd", 2,
+        "03 0000 0000000a 00000001 00000000 00000005  03 0001 00000014 00000002 00000000 00000006");
+    root.writeTable("cfg/item-cfg_advance.xd", 2,
+                    "02 0001 02 03 0000 0002 01 0000 'ore' 0000 0000 00000000 00000000"
+                    "02 0003 02 00 0000 0000 00 0000 '' 0000 0000 00000000 00000000");
     root.writeTable("cfg/item-mix_require.xd", 1, "00000008 '7' '5,6' 0001");
     root.writeTable("cfg/item-mix_consume.xd", 1, "02 0003 00000001 00000002 '' '8,9'");
     root.writeTable("cfg/item_gear.xd", 2, kItemHead + "0005 0001 'later' 02 0009 000c '' '' ''");
@@ -173,7 +181,8 @@ TEST_F(ClientRecords, TheItemStoreLinksTemplatesToTheirRules)
     EXPECT_EQ(NItemData::getItemData(kItemSortExpand, 5, 1, 13), nullptr);
     EXPECT_EQ(NItemData::getItemData(kItemSortKey, 5, 1, 0), nullptr);
     EXPECT_EQ(NItemData::getUpgradeDataWithLv(3, 1)->totalExp, 30);
-    EXPECT_THAT(NItemData::getMixData(kItemMixType{2})->requirements, ElementsAre(NItemData::getMixRequire(-1, 6, 1)));
+    EXPECT_THAT(NItemData::getMixData(kItemMixType{2})->requirements,
+                ElementsAre(NItemData::getMixRequire(-1, 6, 1)));
 
     NItem* item = NItem::create(kItemSortExpand, 5, 1, 0);
     EXPECT_EQ(item->getMaxStar(), 3);
@@ -216,7 +225,10 @@ TEST_F(ClientRecords, SpareTables)
 TEST(DialogueChain, WalksItsLinksAndThenStaysFinished)
 {
     DialogueBusiness chain;
-    const auto state = [&] { return std::tuple(chain.isFinished(), chain.getCurDialogueId(), chain.getCurTiggerIndex(), chain.getCurDealyFream()); };
+    const auto state = [&] {
+        return std::tuple(chain.isFinished(), chain.getCurDialogueId(), chain.getCurTiggerIndex(),
+                          chain.getCurDealyFream());
+    };
     chain.initDialogue({{5, 1, 0}, {6, 2, 30}});
     EXPECT_THAT(state(), FieldsAre(false, 5, 1, 0));
     chain.nextDialogue();

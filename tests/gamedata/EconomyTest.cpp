@@ -34,7 +34,8 @@ protected:
         for (const char* folder : {"cfg", "data", "stage"})
             fs::copy(baked / folder, resources / folder, fs::copy_options::recursive);
         // Delays of 8 and 40 seconds, which sell 10 and 20 packs.
-        resources.writeTable("cfg/limit-gift_data.xd", 2, "00000009 00000008 0000000a  00000009 00000028 00000014");
+        resources.writeTable("cfg/limit-gift_data.xd", 2,
+                             "00000009 00000008 0000000a  00000009 00000028 00000014");
         Files::setResourceRoot(resources.path());
         Clock::simulate(1'750'000'000'000);
         restart();
@@ -62,7 +63,8 @@ protected:
     // Lives, bombs, shields, crystals.
     static std::vector<long long> stock()
     {
-        return {user().count(kItemLife), user().count(kItemBomb), user().count(kItemShield), user().count(kItemCrystal)};
+        return {user().count(kItemLife), user().count(kItemBomb), user().count(kItemShield),
+                user().count(kItemCrystal)};
     }
     static std::set<News> kindsOfNews()
     {
@@ -118,8 +120,9 @@ TEST_F(Economy, StoredValuesOutOfRangeAreClamped)
 TEST_F(Economy, AnUnusableTableIsNamedAndTheProfileLeftAsItWas)
 {
     const std::string profile = saves.read("settings.txt");
-    for (const char* table : {"cfg/client_init_data.xd", "cfg/item-cfg_attr.xd", "cfg/item_loot.xd", "cfg/gift_data.xd",
-                              "data/plane_data.xd", "data/wingman_data.xd", "data/lottery_data.xd", "data/intensify_data.xd"}) {
+    for (const char* table :
+         {"cfg/client_init_data.xd", "cfg/item-cfg_attr.xd", "cfg/item_loot.xd", "cfg/gift_data.xd",
+          "data/plane_data.xd", "data/wingman_data.xd", "data/lottery_data.xd", "data/intensify_data.xd"}) {
         const std::string good = resources.read(table);
         const std::function<void()> damages[] = {
             [&] { std::filesystem::remove(resources / table); },
@@ -237,7 +240,9 @@ TEST_F(Economy, TheBannerSellsTheStockDownToItsThresholdAndNoFurther)
 {
     ASSERT_EQ(news().size(), 6u);
     EXPECT_THAT(kindsOfNews(), ElementsAre(News::LimitCountGift, News::LimitTimeGift));
-    EXPECT_THAT(news().back().text, testing::MatchesRegex("<c=f8c4c4>恭喜</c>星河狩猎者<c=46eae9>[0-9]{6}</c>获得<c=f6c334>炼狱魔龙礼包</c>"));
+    EXPECT_THAT(news().back().text,
+                testing::MatchesRegex(
+                    "<c=f8c4c4>恭喜</c>星河狩猎者<c=46eae9>[0-9]{6}</c>获得<c=f6c334>炼狱魔龙礼包</c>"));
     EXPECT_EQ(news().back().delay, 40);
     EXPECT_NE(news()[1].text, news()[2].text);
 

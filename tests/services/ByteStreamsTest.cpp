@@ -72,7 +72,9 @@ TEST_F(ResourceReader, ATableIsRefusedWhenItCannotHoldItsRows)
     for (const auto& c : cases) {
         root.writeTable("table", c.claimed, "00000001 00000002");
         int rows = 0;
-        EXPECT_EQ(readTableFile("table", [&](BinaryReadUtil* reader, int) { ++rows, reader->readInt(); }), c.isWhole) << c.claimed;
+        EXPECT_EQ(readTableFile("table", [&](BinaryReadUtil* reader, int) { ++rows, reader->readInt(); }),
+                  c.isWhole)
+            << c.claimed;
         EXPECT_EQ(rows, c.rowsRead) << c.claimed;
     }
 }

@@ -23,8 +23,9 @@ protected:
 
 TEST_F(Shaders, EveryFireEffectGivesItsColourAndSparesEmptyTexels)
 {
-    const Color expected[] = {kOrange,        {255, 185, 0},  {255, 223, 0},   {107, 107, 255}, {255, 204, 102},
-                              {230, 128, 102}, {160, 178, 176}, {108, 108, 208}, {255, 204, 26},  {255, 128, 26}};
+    const Color expected[] = {kOrange,         {255, 185, 0},   {255, 223, 0},   {107, 107, 255},
+                              {255, 204, 102}, {230, 128, 102}, {160, 178, 176}, {108, 108, 208},
+                              {255, 204, 26},  {255, 128, 26}};
     const ShaderFire* fire = loaded()->getShaderFire();
     add(Sprite::createWithTexture(solid(kOrange)), {10, 10})->setProgram(fire->program);
     add(Sprite::createWithTexture(solid({0, 0, 0, 0})), {30, 10})->setProgram(fire->program);

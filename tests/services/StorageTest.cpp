@@ -17,7 +17,11 @@ namespace {
 TEST(Base64, FollowsTheStandardWhateverItsAlphabet)
 {
     const ZtBase64 standard("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
-    for (const auto& [plain, encoded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe\x80", "//6A"}}) {
+    for (const auto& [plain, encoded] : {std::pair{"", ""},
+                                         {"f", "Zg=="},
+                                         {"fo", "Zm8="},
+                                         {"foobar", "Zm9vYmFy"},
+                                         {"\xff\xfe\x80", "//6A"}}) {
         EXPECT_EQ(standard.base64Encode(plain), encoded);
         EXPECT_EQ(standard.base64Decode(encoded), plain);
     }

@@ -17,7 +17,8 @@ std::string containerOf(const Bytes& png)
 
 std::string restore(const std::string& container, const std::string& extension)
 {
-    const Bytes picture = TextureManager::decodeTextureData(Bytes(container.begin(), container.end()), extension);
+    const Bytes picture =
+        TextureManager::decodeTextureData(Bytes(container.begin(), container.end()), extension);
     return {picture.begin(), picture.end()};
 }
 
@@ -29,8 +30,8 @@ TEST(TextureContainer, BlocksArePutBackInOrderAndDamageRestoresNothing)
 {
     EXPECT_EQ(restore("\0\0\0\x08\0\x03ghdefabc"s, "x"), "abcdefgh");
     EXPECT_EQ(restore("\0\0\0\x04\0\x02yzwx"s, "j"), "\xFF\xD8wxyz\xFF\xD9");
-    for (const std::string& damaged :
-         {""s, "\0\0\0"s, "\0\0\0\x02\0\0xy"s, "\0\0\0\x02\xFF\xFFxy"s, "\xFF\xFF\xFF\xFF\0\x01xy"s, "\0\0\0\x03\0\x01xy"s})
+    for (const std::string& damaged : {""s, "\0\0\0"s, "\0\0\0\x02\0\0xy"s, "\0\0\0\x02\xFF\xFFxy"s,
+                                       "\xFF\xFF\xFF\xFF\0\x01xy"s, "\0\0\0\x03\0\x01xy"s})
         EXPECT_EQ(restore(damaged, "p"), "");
 }
 

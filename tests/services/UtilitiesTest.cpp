@@ -1,8 +1,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Image.h"
 #include "engine/io/Files.h"
 #include "engine/nodes/ColorLayer.h"
-#include "engine/gfx/Image.h"
 #include "services/util/DateTimeUtil.h"
 #include "services/util/FreeFunctions.h"
 #include "services/util/StringUtil.h"
@@ -34,7 +34,10 @@ TEST(Random, BoundsAndWeightsHold)
         const auto afterSeeding = [seed](auto draw) { return XTool::seedRandom(seed), draw(); };
         const int percent = afterSeeding(XTool::getRndPercent);
         ASSERT_EQ(afterSeeding([] { return XTool::isPercentBool(0.3f); }), percent < 30) << percent;
-        ASSERT_EQ(afterSeeding([] { return XTool::getRndIndexInPercents(std::array{50, 30, 20}); }), (percent >= 50) + (percent >= 80));
+        ASSERT_EQ(afterSeeding([] {
+                      return XTool::getRndIndexInPercents(std::array{50, 30, 20});
+                  }),
+                  (percent >= 50) + (percent >= 80));
         drawn.insert(XTool::getNextRnd(3, 1));
     }
     EXPECT_THAT(drawn, ElementsAre(1, 2, 3));
@@ -46,7 +49,7 @@ TEST(Geometry, DirectionsAndOverlaps)
 {
     const struct {
         float x, y, line, rotation;
-    } cases[] = {{0, 0, 90, 90}, {1, 0, 0, 270}, {1, 1, 45, 225}, {0, 1, 90, 180}, {-1, 1, 135, 135},
+    } cases[] = {{0, 0, 90, 90},   {1, 0, 0, 270},    {1, 1, 45, 225}, {0, 1, 90, 180},  {-1, 1, 135, 135},
                  {-1, 0, 180, 90}, {-1, -1, 225, 45}, {0, -1, -90, 0}, {1, -1, -45, 315}};
     for (const auto& c : cases) {
         EXPECT_NEAR(XTool::getLineDegrees(0, 0, c.x, c.y), c.line, 1e-3) << c.x << "," << c.y;

@@ -52,7 +52,8 @@ void ScratchFolder::writeCompressed(const std::string& name, std::string_view co
 {
     uLongf size = compressBound(content.size());
     std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()), content.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(content.data()),
+             content.size());
     write(name, packed.substr(0, size));
 }
 

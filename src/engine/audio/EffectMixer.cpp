@@ -93,7 +93,9 @@ int EffectMixer::chooseChannel(const Mix_Chunk* chunk) const
     constexpr int kNone = -1;
     // A loop is given up last: nothing would start it again.
     const auto older = [this](int a, int b) {
-        const auto rank = [this](int channel) { return std::pair(m_voices[channel].loops, m_voices[channel].startTime); };
+        const auto rank = [this](int channel) {
+            return std::pair(m_voices[channel].loops, m_voices[channel].startTime);
+        };
         return a == kNone || rank(b) < rank(a) ? b : a;
     };
     int idle = kNone;

@@ -17,7 +17,8 @@ Limiter::Limiter(int sampleRate) : m_decayPerFrame(std::exp(-1 / (kReleaseSecond
 void Limiter::process(std::span<float> samples)
 {
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-        m_peak = std::max({kCeiling, m_peak * m_decayPerFrame, std::abs(samples[i]), std::abs(samples[i + 1])});
+        m_peak =
+            std::max({kCeiling, m_peak * m_decayPerFrame, std::abs(samples[i]), std::abs(samples[i + 1])});
         const float gain = kCeiling / m_peak;
         samples[i] *= gain;
         samples[i + 1] *= gain;

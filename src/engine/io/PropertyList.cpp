@@ -38,7 +38,8 @@ T nearestNumber(const std::string& text)
     std::from_chars(text.data(), text.data() + text.size(), value);
     if (!std::isfinite(value))
         return 0;
-    return static_cast<T>(std::clamp<double>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+    return static_cast<T>(
+        std::clamp<double>(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
 }
 
 } // namespace

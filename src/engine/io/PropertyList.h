@@ -16,7 +16,10 @@ public:
     static std::optional<PropertyList> load(std::string_view path);
     static std::optional<PropertyList> parse(std::string_view xml);
 
-    bool contains(std::string_view key) const { return m_values.contains(key) || m_dictionaries.contains(key); }
+    bool contains(std::string_view key) const
+    {
+        return m_values.contains(key) || m_dictionaries.contains(key);
+    }
     const std::string& text(std::string_view key) const;
     int integer(std::string_view key) const;
     // Always finite.

@@ -25,7 +25,8 @@ constexpr std::string_view kEscapes = "\\ne";
 
 std::string checksumLine(std::string_view entries)
 {
-    return format("crc32 %08lx\n", crc32_z(0, reinterpret_cast<const Bytef*>(entries.data()), entries.size()));
+    return format("crc32 %08lx\n",
+                  crc32_z(0, reinterpret_cast<const Bytef*>(entries.data()), entries.size()));
 }
 
 void appendEscaped(std::string& out, std::string_view text, std::string_view reserved)
@@ -79,7 +80,8 @@ std::optional<SettingsFolder::Values> decode(std::string_view content)
         const std::size_t end = entries.find('\n');
         if (end == std::string_view::npos || separator > end)
             return std::nullopt;
-        values[unescape(entries.substr(0, separator))] = unescape(entries.substr(separator + 1, end - separator - 1));
+        values[unescape(entries.substr(0, separator))] =
+            unescape(entries.substr(separator + 1, end - separator - 1));
         entries.remove_prefix(end + 1);
     }
     return values;
@@ -120,7 +122,8 @@ std::unique_ptr<SettingsFolder> SettingsFolder::claim(const std::string& path, s
     std::filesystem::create_directories(path, error);
     const int descriptor = error ? -1 : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        problem = format("cannot use the save folder %s: %s", path.c_str(), std::strerror(error ? error.value() : errno));
+        problem = format("cannot use the save folder %s: %s", path.c_str(),
+                         std::strerror(error ? error.value() : errno));
         return nullptr;
     }
     std::unique_ptr<SettingsFolder> folder(new SettingsFolder(path, descriptor));
@@ -160,7 +163,8 @@ bool SettingsFolder::save(const Values& values)
 {
     const std::string content = encode(values);
     if (!replaceFile(kMainFile, content, true)) {
-        logLine("[Settings] cannot save in %s: %s; the earlier save is kept", m_path.c_str(), std::strerror(errno));
+        logLine("[Settings] cannot save in %s: %s; the earlier save is kept", m_path.c_str(),
+                std::strerror(errno));
         return false;
     }
     // Not synced: a power cut that tears the copy leaves the file above whole.
@@ -191,18 +195,21 @@ void SettingsFolder::setAside(const std::string& name)
         aside = format("%s.unreadable-%d", name.c_str(), number++);
     while (::faccessat(m_descriptor, aside.c_str(), F_OK, 0) == 0);
     ::renameat(m_descriptor, name.c_str(), m_descriptor, aside.c_str());
-    logLine("[Settings] %s in %s is unreadable; it was set aside as %s", name.c_str(), m_path.c_str(), aside.c_str());
+    logLine("[Settings] %s in %s is unreadable; it was set aside as %s", name.c_str(), m_path.c_str(),
+            aside.c_str());
 }
 
 // Leaves the reason for a failure in errno.
 bool SettingsFolder::replaceFile(const char* name, const std::string& content, bool sync)
 {
     constexpr mode_t kReadWriteForAll = 0666;
-    const int file = ::openat(m_descriptor, kTemporaryFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadWriteForAll);
+    const int file =
+        ::openat(m_descriptor, kTemporaryFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadWriteForAll);
     if (file < 0)
         return false;
     const bool isWritten = writeAll(file, content) && (!sync || ::fsync(file) == 0);
-    if (::close(file) != 0 || !isWritten || ::renameat(m_descriptor, kTemporaryFile, m_descriptor, name) != 0) {
+    if (::close(file) != 0 || !isWritten ||
+        ::renameat(m_descriptor, kTemporaryFile, m_descriptor, name) != 0) {
         const int reason = errno;
         ::unlinkat(m_descriptor, kTemporaryFile, 0);
         errno = reason;

@@ -30,8 +30,8 @@ void LootData::copyTemplate()
 {
     if (itemKey.size() != 4)
         return;
-    const auto* item =
-        dynamic_cast<const NLootData*>(NItemData::getItemData(itemKey[0], itemKey[1], itemKey[2], itemKey[3]));
+    const auto* item = dynamic_cast<const NLootData*>(
+        NItemData::getItemData(itemKey[0], itemKey[1], itemKey[2], itemKey[3]));
     if (!item)
         return;
 

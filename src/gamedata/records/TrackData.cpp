@@ -34,7 +34,8 @@ bool TrackGroup::init(std::string_view text)
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         const std::vector<std::string> leg = row::fields(pieces[i], ',');
         if (leg.size() >= 3)
-            legs.push_back({StringUtil::toInt(leg[0]), StringUtil::toFloat(leg[1]), StringUtil::toFloat(leg[2])});
+            legs.push_back(
+                {StringUtil::toInt(leg[0]), StringUtil::toFloat(leg[1]), StringUtil::toFloat(leg[2])});
     }
     return true;
 }

@@ -43,7 +43,8 @@ std::string ZtBase64::base64Decode(std::string_view text) const
     std::string bytes;
     for (; text.size() >= kGroupCharacters; text.remove_prefix(kGroupCharacters)) {
         int index[kGroupCharacters];
-        std::ranges::transform(text.substr(0, kGroupCharacters), index, [this](char c) { return getCharIndex(c); });
+        std::ranges::transform(text.substr(0, kGroupCharacters), index,
+                               [this](char c) { return getCharIndex(c); });
         bytes += static_cast<char>(index[0] << 2 | index[1] >> 4);
         if (index[2] < 0)
             break;

@@ -15,7 +15,8 @@ public:
     static std::string randString(unsigned length);
 
 private:
-    static constexpr std::string_view _STRING_DATA = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static constexpr std::string_view _STRING_DATA =
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     static inline unsigned _SEED = 0;
 };
 

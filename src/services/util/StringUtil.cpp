@@ -154,7 +154,8 @@ std::string StringUtil::int2String(int value)
     return value < 0 ? format(" - %lld", -static_cast<long long>(value)) : std::to_string(value);
 }
 
-std::string StringUtil::addColorAndRimTag(const std::string& text, const std::string& color, const std::string& rim)
+std::string StringUtil::addColorAndRimTag(const std::string& text, const std::string& color,
+                                          const std::string& rim)
 {
     const std::string rimmed = rim.empty() ? text : "<r=" + rim + ">" + text + "</r>";
     return color.empty() ? rimmed : "<c=" + color + ">" + rimmed + "</c>";

@@ -35,7 +35,8 @@ std::pair<long, long> clampedRange(const std::vector<wchar_t>& codePoints, long 
 int StringUtil::UniCharToUTF8(wchar_t codePoint, char* out)
 {
     auto bits = static_cast<unsigned>(codePoint);
-    const int length = 1 + static_cast<int>(std::ranges::lower_bound(kLargestCodePoints, bits) - kLargestCodePoints);
+    const int length =
+        1 + static_cast<int>(std::ranges::lower_bound(kLargestCodePoints, bits) - kLargestCodePoints);
     if (length > kMaxSequence)
         return 0;
     if (out) {

@@ -25,7 +25,8 @@ unsigned short randomState[3] = {kSeedLowWord, 0, 0};
 
 [[gnu::format(printf, 2, 0)]] void logStamped(const char* prefix, const char* pattern, std::va_list arguments)
 {
-    const std::string stamp = DateTimeUtil::format(DateTimeUtil::localTime(XTool::getSysTime()), "%Y/%m/%d %X");
+    const std::string stamp =
+        DateTimeUtil::format(DateTimeUtil::localTime(XTool::getSysTime()), "%Y/%m/%d %X");
     logLine("%s \t%s%.*s", stamp.c_str(), prefix, kMaxLogLength, formatList(pattern, arguments).c_str());
 }
 
@@ -166,11 +167,12 @@ float XTool::getBezier(float p0, float p1, float p2, float p3, float t)
 {
     const double done = t;
     const double left = 1 - done;
-    return static_cast<float>(left * left * left * p0 + 3 * done * left * left * p1 + 3 * done * done * left * p2 +
-                              done * done * done * p3);
+    return static_cast<float>(left * left * left * p0 + 3 * done * left * left * p1 +
+                              3 * done * done * left * p2 + done * done * done * p3);
 }
 
-std::optional<Rect> XTool::getRectIntersected(float x1, float y1, float w1, float h1, float x2, float y2, float w2, float h2)
+std::optional<Rect> XTool::getRectIntersected(float x1, float y1, float w1, float h1, float x2, float y2,
+                                              float w2, float h2)
 {
     if (!isRectIntersected(x1, y1, w1, h1, x2, y2, w2, h2))
         return std::nullopt;
@@ -228,7 +230,8 @@ unsigned XTool::hexStringToInt(const std::string& text)
 
 Color XTool::getColor3(unsigned long rgb)
 {
-    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+    return {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+            static_cast<std::uint8_t>(rgb)};
 }
 
 int XTool::getUtf8Length(std::string_view text)

@@ -43,7 +43,8 @@ public:
         if (!m_isValid)
             return std::nullopt;
         regmatch_t match{static_cast<regoff_t>(start), static_cast<regoff_t>(text.size())};
-        const int status = regexec(&m_regex, text.c_str(), 1, &match, REG_STARTEND | (start > 0 ? REG_NOTBOL : 0));
+        const int status =
+            regexec(&m_regex, text.c_str(), 1, &match, REG_STARTEND | (start > 0 ? REG_NOTBOL : 0));
         if (status != 0) {
             if (status != REG_NOMATCH)
                 XTool::logError("[XTool] match error: regexec: %s", describe(status).c_str());
@@ -136,7 +137,8 @@ bool XTool::matchString(const std::string& text, const std::string& pattern)
 bool XTool::matchStrings(const std::vector<std::string>& texts, const std::string& pattern)
 {
     const Pattern compiled(pattern);
-    return std::ranges::any_of(texts, [&](const std::string& text) { return compiled.find(text).has_value(); });
+    return std::ranges::any_of(texts,
+                               [&](const std::string& text) { return compiled.find(text).has_value(); });
 }
 
 std::string XTool::replaceString(const std::string& text, const std::string& pattern)
@@ -213,7 +215,8 @@ std::string XTool::doScreenshotAndBackPath(Node* node, float scissorFixOffWidth,
     Common::setScissorFixOffWidth(usualOffWidth);
     Common::setScissorFixScale(usualScale);
 
-    const std::string path = Files::writableFolder() + StringUtil::format("screenshot%d.jpg", screenshotCount++);
+    const std::string path =
+        Files::writableFolder() + StringUtil::format("screenshot%d.jpg", screenshotCount++);
     return canvas->readImage().saveJpeg(path) ? path : "";
 }
 

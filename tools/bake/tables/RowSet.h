@@ -7,8 +7,8 @@
 
 namespace bake {
 
-// All the rows of one kind, from every source file, and their ids. A name given in a stage's folder belongs to
-// that stage and hides a shared one. Wherever a row is named, a table may stand instead: it joins the set.
+// All the rows of one kind, from every source file, and their ids. A name given in a stage's folder belongs
+// to that stage and hides a shared one. Wherever a row is named, a table may stand instead: it joins the set.
 class RowSet {
 public:
     struct Entry {

@@ -29,7 +29,8 @@ int imageSetOf(TableBaker& baker, const Row& layer, bool canFlip)
     }
     layer.require(!files.empty(), "a layer needs 'images'");
     return baker.table("data/map_group_data.xd")
-        .share({joined(files, ","), commas(sequence), commas(scaleXs), commas(scaleYs), commas(aligns), commas(hues)});
+        .share({joined(files, ","), commas(sequence), commas(scaleXs), commas(scaleYs), commas(aligns),
+                commas(hues)});
 }
 
 void bakeBackground(TableBaker& baker, TableWriter& table, const Row& background, int id)
@@ -45,11 +46,12 @@ void bakeBackground(TableBaker& baker, TableWriter& table, const Row& background
         if (placing == kTiled && depth == 0)
             coveredStates.insert(state);
 
-        table.add(id, {id, state, Byte{depth}, layer.number("overhang", 0.0), Byte{placing},
-                       imageSetOf(baker, layer, placing < kGroup), -perFrame(layer.number("speed", kPositive)),
-                       isPeriodic ? untruncated(layer.number("every", kSomeSeconds)) : 0.0,
-                       isPeriodic ? layer.number("first", 0, kSeconds) : 0.0,
-                       isPeriodic ? 0.0 : layer.number("height", 0.0), layer.number("x", 0.0)});
+        table.add(id,
+                  {id, state, Byte{depth}, layer.number("overhang", 0.0), Byte{placing},
+                   imageSetOf(baker, layer, placing < kGroup), -perFrame(layer.number("speed", kPositive)),
+                   isPeriodic ? untruncated(layer.number("every", kSomeSeconds)) : 0.0,
+                   isPeriodic ? layer.number("first", 0, kSeconds) : 0.0,
+                   isPeriodic ? 0.0 : layer.number("height", 0.0), layer.number("x", 0.0)});
     }
     background.require(states == coveredStates, "state 0 and every other state need a tiled layer 0");
 }

@@ -68,13 +68,15 @@ std::set<std::string> bakeParticleFrames(TableBaker& baker)
                 if (!names.insert(frame.key()).second)
                     frame.fail("there is already a particle frame '" + frame.key() + "'");
                 entries += "<key>" + frame.key() + "</key><dict><key>frame</key><string>{{" +
-                           commasOf(box[0], box[1]) + "},{" + commasOf(box[2], box[3]) + "}}</string></dict>\n";
+                           commasOf(box[0], box[1]) + "},{" + commasOf(box[2], box[3]) +
+                           "}}</string></dict>\n";
             }
         });
     }
     baker.addFile("particle/pack/" + kParticleFrames,
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n"
-                  "<dict><key>frames</key><dict>\n" + entries + "</dict></dict>\n</plist>\n");
+                  "<dict><key>frames</key><dict>\n" +
+                      entries + "</dict></dict>\n</plist>\n");
     return names;
 }
 

@@ -97,7 +97,8 @@ void FlightPath::addGroup(const Row& entry, bool isLast)
 
     const Offset round{m_position.x - start.x, m_position.y - start.y};
     if (isEndless) {
-        entry.require(std::hypot(round.x, round.y) < 1, "legs that repeat for ever must end where they began");
+        entry.require(std::hypot(round.x, round.y) < 1,
+                      "legs that repeat for ever must end where they began");
         m_stays = true;
     } else {
         m_position = {start.x + round.x * times, start.y + round.y * times};
@@ -113,8 +114,9 @@ std::string FlightPath::addLeg(const Value& source, bool isLast)
     // A leg's own speed holds over the seconds that its track suggests.
     leg.require(leg.has("seconds") || leg.has("speed"), "a leg needs 'seconds' or 'speed'");
     const bool isTimed = leg.has("seconds") && !source.find("speed");
-    const double seconds = std::max(kSomeSeconds.lowest, isTimed ? leg.number("seconds", kSomeSeconds)
-                                                                 : lengthOf(curve) / leg.number("speed", kAtLeastOne));
+    const double seconds =
+        std::max(kSomeSeconds.lowest, isTimed ? leg.number("seconds", kSomeSeconds)
+                                              : lengthOf(curve) / leg.number("speed", kAtLeastOne));
     m_position = {m_position.x + curve.back().x, m_position.y + curve.back().y + m_drift * seconds};
 
     double wait = leg.number("wait", 0, kSeconds);

@@ -24,7 +24,8 @@ Looks::Looks(const Catalogue& catalogue, const Value& field, const std::string& 
     constexpr std::string_view kEnding = ".png";
     for (const std::string& sheet : m_file->sheets) {
         if (!sheet.starts_with(folder) || !sheet.ends_with(kEnding))
-            field.fail("'" + m_path + "' draws from '" + sheet + "', but its sheets must be " + folder + "*.png");
+            field.fail("'" + m_path + "' draws from '" + sheet + "', but its sheets must be " + folder +
+                       "*.png");
         m_sheets.push_back(sheet.substr(folder.size(), sheet.size() - folder.size() - kEnding.size()));
     }
 }

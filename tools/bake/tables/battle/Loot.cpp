@@ -10,8 +10,9 @@ constexpr int kLootSort = 8;
 // Every loot row gets an item template of its own, under its own id.
 Cells lootTemplate(TableBaker& baker, const Row& loot, int id)
 {
-    const int kind = loot["kind"].asChoice({"weapon", "plain_crystal", "energy", "shield", "plain_bouncing_crystal",
-                                            "wingman", "boss_loot", "crystal", "bouncing_crystal", "nothing", "bomb"});
+    const int kind =
+        loot["kind"].asChoice({"weapon", "plain_crystal", "energy", "shield", "plain_bouncing_crystal",
+                               "wingman", "boss_loot", "crystal", "bouncing_crystal", "nothing", "bomb"});
     const Looks looks(baker.catalogue(), loot["anim"], "item/");
     looks.needBodyBox(looks.id());
     // clang-format off

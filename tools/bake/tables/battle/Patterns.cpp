@@ -48,7 +48,8 @@ struct Fields : Row {
     }
     Numbers swing(double base) const
     {
-        return {base + sense * integer("from"), base + sense * integer("to"), double(integer("step", kAtLeastOne))};
+        return {base + sense * integer("from"), base + sense * integer("to"),
+                double(integer("step", kAtLeastOne))};
     }
     Numbers row() const { return {count(), double(integer("gap", kNotNegative))}; }
 
@@ -58,10 +59,7 @@ struct Fields : Row {
         return {frameCount("hover_seconds"), std::round(to.x), std::round(-to.y)};
     }
     // Thousandths of a curve for each frame.
-    double curveStep(std::string_view key) const
-    {
-        return std::max(1.0, std::round(1000 / frameCount(key)));
-    }
+    double curveStep(std::string_view key) const { return std::max(1.0, std::round(1000 / frameCount(key))); }
     // The count, then each link's wait in milliseconds, animation and damage.
     Numbers links() const
     {
@@ -96,7 +94,8 @@ Numbers laserPhases(const Fields& f)
     bool canHit = false;
     for (const Value& source : f["phases"].asList()) {
         const Row phase(source);
-        const AnimationInfo& animation = f.looks.need(phase.integer("anim", {0, 127}), "a phase of the laser");
+        const AnimationInfo& animation =
+            f.looks.need(phase.integer("anim", {0, 127}), "a phase of the laser");
         canHit |= animation.hasAttackBox;
         numbers = numbers + Numbers{double(animation.id), double(phase.integer("times", 1, kAtLeastOne))};
     }
@@ -131,7 +130,8 @@ Numbers split(const Fields& f)
         }
     }
     f.require(lastsLongEnough, "the explosion is over before 'burst_after'");
-    return f.hover() + Numbers{f.frameCount("split_after"), double(explosion.id), double(delay), double(shot)};
+    return f.hover() +
+           Numbers{f.frameCount("split_after"), double(explosion.id), double(delay), double(shot)};
 }
 
 constexpr int kCannotAim = -1;
@@ -227,7 +227,8 @@ Pattern bulletPattern(const Row& bullet, const Looks& looks)
         return {shape.type, parameters};
     row.require(shape.aimedType != kCannotAim, "this pattern cannot aim");
     row.require(shape.canAimEachVolley || aim == kOnce, "this pattern can only aim \"once\"");
-    return {shape.aimedType, shape.canAimEachVolley ? parameters + Numbers{double(aim == kOnce)} : parameters};
+    return {shape.aimedType,
+            shape.canAimEachVolley ? parameters + Numbers{double(aim == kOnce)} : parameters};
 }
 
 Pattern shotPattern(TableBaker& baker, const Row& shot, const Looks& looks)

@@ -76,7 +76,8 @@ Cells wingmanCells(TableBaker& baker, const Row& wingmen, const Value& pairs, in
 
         const int weapon = baker.rows("weapon")[pair["weapon"]].id;
         weapons.push_back(weapon);
-        energyWeapons.push_back(pair.has("energy_weapon") ? baker.rows("weapon")[pair["energy_weapon"]].id : weapon);
+        energyWeapons.push_back(pair.has("energy_weapon") ? baker.rows("weapon")[pair["energy_weapon"]].id
+                                                          : weapon);
         // The first of a pair is the mirrored one, so it flies on the left.
         const Offset at = Offset::of(pair["at"]);
         places.push_back(commasOf(-at.x, -at.y));
@@ -85,8 +86,17 @@ Cells wingmanCells(TableBaker& baker, const Row& wingmen, const Value& pairs, in
     if (weapons.empty())
         pairs.fail("a grade needs at least one pair of wingmen");
 
-    return {Short{id},          int(weapons.size()), Short{grade},        commas(weapons),      0.0, commas(energyWeapons),
-            joined(files, ","), joined(sheets, ";"), joined(places, ";"), commas(followSpeeds), 0.0};
+    return {Short{id},
+            int(weapons.size()),
+            Short{grade},
+            commas(weapons),
+            0.0,
+            commas(energyWeapons),
+            joined(files, ","),
+            joined(sheets, ";"),
+            joined(places, ";"),
+            commas(followSpeeds),
+            0.0};
 }
 
 std::vector<double> byLevel(const Row& row, std::string_view key, size_t count)

@@ -73,7 +73,8 @@ Cells bulletCells(TableBaker& baker, const Row& bullet, int id)
     const Pattern pattern = bulletPattern(bullet, common.looks);
     if (pattern.type != kBulletLaserType) {
         common.needBoxes();
-        bullet.require(common.speed > 0 || common.acceleration != 0, "a bullet that never moves never leaves");
+        bullet.require(common.speed > 0 || common.acceleration != 0,
+                       "a bullet that never moves never leaves");
     }
 
     return {id,
@@ -107,7 +108,8 @@ std::string pierceText(const Row& shot)
     if (!shot.has("pierce"))
         return commasOf(kNone, 0, 0);
     const Row pierce(shot["pierce"]);
-    return commasOf(frames(pierce.number("every", 0.1, kSeconds)), whole(100 * pierce.number("slow", 1, {0.05, 1})),
+    return commasOf(frames(pierce.number("every", 0.1, kSeconds)),
+                    whole(100 * pierce.number("slow", 1, {0.05, 1})),
                     whole(100 * pierce.number("fade", 0, {0, 1})), pierce.flag("once"));
 }
 
@@ -116,7 +118,8 @@ std::string trailText(TableBaker& baker, const Row& shot)
     if (!shot.has("trail"))
         return "";
     const Row trail(shot["trail"]);
-    return commasOf(frames(trail.number("every", kSomeSeconds)), baker.rows("explosion")[trail["explosion"]].id);
+    return commasOf(frames(trail.number("every", kSomeSeconds)),
+                    baker.rows("explosion")[trail["explosion"]].id);
 }
 
 // A laser's scale travels as its third image name.
@@ -130,7 +133,8 @@ std::string shotImages(const Row& shot, const Looks& looks, const Pattern& patte
     return scale == 1 ? looks.sheetList() : joined({sheets.front(), sheets.back(), decimal(scale)}, ",");
 }
 
-// The last three cells: when a laser's blast is due and its explosion, then the animation at the plane's nose.
+// The last three cells: when a laser's blast is due and its explosion, then the animation at the plane's
+// nose.
 Cells laserBlast(TableBaker& baker, const Row& shot)
 {
     constexpr int kLastRootAnimation = 20;
@@ -139,8 +143,9 @@ Cells laserBlast(TableBaker& baker, const Row& shot)
     const Row blast(shot["laser_blast"]);
     const Looks root(baker.catalogue(), blast["anim"], "bullet/");
     root.needRange(0, kLastRootAnimation, "opening, open and closing for each of seven bankings");
-    return {commasOf(frames(blast.number("every", kSomeSeconds)), baker.rows("explosion")[blast["explosion"]].id),
-            root.fileName() + ".am", joined(root.sheets(), ".png,") + ".png"};
+    return {
+        commasOf(frames(blast.number("every", kSomeSeconds)), baker.rows("explosion")[blast["explosion"]].id),
+        root.fileName() + ".am", joined(root.sheets(), ".png,") + ".png"};
 }
 
 // The gun's counter picks the offset, the variant and the side, and starts anew with each burst.

@@ -115,9 +115,9 @@ std::string Script::dialogueChain(const Row& step, const Row* boss)
         link.require(ids.insert(dialogue.id).second, "a step can open a dialogue only once");
         link.require(m_index == 0 || !dialogue.row.text("mode", "").ends_with("_guide"),
                      "the guides belong in the first stage");
-        const std::string trigger =
-            boss ? bossTrigger(link, *boss, moment)
-                 : commasOf(link.integer("enemy", 1, kAtLeastOne) - 1, frames(link.number("delay", 0, kSeconds)));
+        const std::string trigger = boss ? bossTrigger(link, *boss, moment)
+                                         : commasOf(link.integer("enemy", 1, kAtLeastOne) - 1,
+                                                    frames(link.number("delay", 0, kSeconds)));
         links.push_back(commasOf(dialogue.id) + "," + trigger);
     }
     return links.empty() ? "-1" : joined(links, ";");
@@ -145,7 +145,8 @@ std::string Script::bossTrigger(const Row& link, const Row& boss, int& moment) c
 Cells stageInfo(TableBaker& baker, const Row& stage, int index)
 {
     const Script script(baker, stage, index);
-    const int previewBoss = stage.has("preview") ? baker.rows("boss")[stage["preview"]].id : script.lastBoss();
+    const int previewBoss =
+        stage.has("preview") ? baker.rows("boss")[stage["preview"]].id : script.lastBoss();
     stage.require(previewBoss != kNone, "the stage details show a boss: give the stage one, or a 'preview'");
     const BossKey preview = bossKeyOf(baker, previewBoss);
 
@@ -167,7 +168,8 @@ void bakeStages(TableBaker& baker)
         baker.attempt(*source, [&] {
             const Row stage(*source);
             const int index = std::atoi(RowSet::stageOf(*source).c_str()) - 1;
-            stage.require(index >= 0 && index < kStageCount, "[stage] belongs in a folder stages/01 to stages/12");
+            stage.require(index >= 0 && index < kStageCount,
+                          "[stage] belongs in a folder stages/01 to stages/12");
             stage.require(!stages.contains(index), "this stage already has a [stage]");
             stages[index] = stageInfo(baker, stage, index);
         });

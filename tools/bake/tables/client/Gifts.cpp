@@ -18,8 +18,12 @@ struct GiftSlot {
 
 // In the order of the rows, which the screens address by position.
 const GiftSlot kGiftSlots[] = {
-    {"time_limited", "plane_4"}, {"count_limited", "plane_3"}, {"discount", "plane_4"},
-    {"day_1", ""}, {"day_2", ""}, {"day_3", "plane_1"},
+    {"time_limited", "plane_4"},
+    {"count_limited", "plane_3"},
+    {"discount", "plane_4"},
+    {"day_1", ""},
+    {"day_2", ""},
+    {"day_3", "plane_1"},
 };
 
 Cells giftCells(const Row& gift, const GiftSlot& slot, int id)
@@ -29,7 +33,8 @@ Cells giftCells(const Row& gift, const GiftSlot& slot, int id)
     gift.require(grant.planeCount() <= 1, "the reward pop-up shows only one plane");
     gift.require(grant.size() <= (grant.planeCount() > 0 ? 1 + kMostItemsBesidePlane : kMostItemsAlone),
                  "the reward pop-up shows three items, or a plane and four");
-    return {id, gift.integer("price", 0, kNotNegative), gift.text("name"), grant.text(), gift.number("worth", 0, kNotNegative)};
+    return {id, gift.integer("price", 0, kNotNegative), gift.text("name"), grant.text(),
+            gift.number("worth", 0, kNotNegative)};
 }
 
 } // namespace
@@ -53,7 +58,8 @@ void bakeBanner(TableBaker& baker)
             const int count = sale["count"].asInteger(1, kStartingStock);
             stock -= count;
             if (stock <= 0)
-                sale.fail("the pack sells out here: the counts must sum to less than " + std::to_string(kStartingStock));
+                sale.fail("the pack sells out here: the counts must sum to less than " +
+                          std::to_string(kStartingStock));
             table.add({table.size(), sale["delay"].asInteger(1, kLongestDelay), count});
         }
     });

@@ -11,8 +11,8 @@ namespace {
 constexpr int kLargestAmount = 99999;
 
 const std::map<std::string, int, std::less<>> kItemIds = {
-    {"shield", 2},   {"crystal", 7},  {"bomb", 14}, {"plane_1", 21}, {"plane_2", 22},
-    {"plane_3", 23}, {"plane_4", 24}, {"shard", 25}, {"life", 26},   {"magnet", 33},
+    {"shield", 2},   {"crystal", 7},  {"bomb", 14},  {"plane_1", 21}, {"plane_2", 22},
+    {"plane_3", 23}, {"plane_4", 24}, {"shard", 25}, {"life", 26},    {"magnet", 33},
 };
 
 } // namespace
@@ -37,7 +37,8 @@ int Grant::amountOf(std::string_view item) const
 
 int Grant::planeCount() const
 {
-    return int(std::ranges::count_if(m_items, [](const Item& item) { return item.name.starts_with("plane_"); }));
+    return int(
+        std::ranges::count_if(m_items, [](const Item& item) { return item.name.starts_with("plane_"); }));
 }
 
 std::string Grant::text() const

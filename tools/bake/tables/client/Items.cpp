@@ -59,8 +59,10 @@ const Columns kEquipment = {
 const Sort kSorts[] = {
     {"armor", kEquipment + Columns{{Width::Float, {"health", "health_per_level", kKept, kKept, kKept}},
                                    {Width::Text, {kKept, kKept, "animation", "pictures", kKept}}}},
-    {"weapon", kEquipment + Columns{{Width::Int, {kKept}}, {Width::Float, {"attack", "attack_per_level"}},
-                                    {Width::Int, {kKept}}, {Width::Text, {kKept}}}},
+    {"weapon", kEquipment + Columns{{Width::Int, {kKept}},
+                                    {Width::Float, {"attack", "attack_per_level"}},
+                                    {Width::Int, {kKept}},
+                                    {Width::Text, {kKept}}}},
     {"prop", {{Width::Int, {"price", kKept}}, {Width::Text, {kKept}}}},
     {"gift", {{Width::Int, {"price", "coins", "premium_coins"}}, {Width::Text, {"items"}}}},
     {"extra", {{Width::Int, {"price", "exp"}}}},
@@ -77,16 +79,31 @@ const Sort kSorts[] = {
 };
 
 const RuleTable kRuleTables[] = {
-    {"upgrades", "cfg/item-cfg_upgrade.xd",
-     {{Width::Byte, {"table"}}, {Width::Short, {"level"}}, {Width::Int, {"exp_to_next", "exp_when_consumed", "module_coins", "price"}}}},
-    {"advances", "cfg/item-cfg_advance.xd",
-     {{Width::Byte, {"quality"}}, {Width::Short, {"star"}}, {Width::Byte, {"quality", "upgrade_table"}},
-      {Width::Short, {kKept, "level_needed"}}, {Width::Byte, {"same_material"}}, {Width::Short, {"material_level"}},
-      {Width::Text, {"special_material"}}, {Width::Short, {"level_after", "quality_after"}}, {Width::Int, {"coins", "premium_coins"}}}},
-    {"mix_requirements", "cfg/item-mix_require.xd",
+    {"upgrades",
+     "cfg/item-cfg_upgrade.xd",
+     {{Width::Byte, {"table"}},
+      {Width::Short, {"level"}},
+      {Width::Int, {"exp_to_next", "exp_when_consumed", "module_coins", "price"}}}},
+    {"advances",
+     "cfg/item-cfg_advance.xd",
+     {{Width::Byte, {"quality"}},
+      {Width::Short, {"star"}},
+      {Width::Byte, {"quality", "upgrade_table"}},
+      {Width::Short, {kKept, "level_needed"}},
+      {Width::Byte, {"same_material"}},
+      {Width::Short, {"material_level"}},
+      {Width::Text, {"special_material"}},
+      {Width::Short, {"level_after", "quality_after"}},
+      {Width::Int, {"coins", "premium_coins"}}}},
+    {"mix_requirements",
+     "cfg/item-mix_require.xd",
      {{Width::Int, {"id"}}, {Width::Text, {"sorts", "items"}}, {Width::Short, {"star"}}}},
-    {"mixes", "cfg/item-mix_consume.xd",
-     {{Width::Byte, {"type"}}, {Width::Short, {"item_count"}}, {Width::Int, {"cost", "cost_ceiling"}}, {Width::Text, {kKept, "requirements"}}}},
+    {"mixes",
+     "cfg/item-mix_consume.xd",
+     {{Width::Byte, {"type"}},
+      {Width::Short, {"item_count"}},
+      {Width::Int, {"cost", "cost_ceiling"}},
+      {Width::Text, {kKept, "requirements"}}}},
 };
 
 Cell cellOf(const Value& row, const char* field, Width width)
@@ -128,7 +145,8 @@ void bakeItems(TableBaker& baker)
             const Value& source = items["sorts"][key];
             sorts.add(cellsOf(source, kSortColumns, {Byte{sorts.size()}, key}));
             if (key != "loot")
-                bakeRows(baker.table("cfg/item_" + key + ".xd"), source.list("templates"), kTemplateHead + sort.tail);
+                bakeRows(baker.table("cfg/item_" + key + ".xd"), source.list("templates"),
+                         kTemplateHead + sort.tail);
         }
         for (const RuleTable& rules : kRuleTables)
             bakeRows(baker.table(rules.path), items.list(rules.name), rules.columns);

@@ -52,7 +52,8 @@ Cells modeCells(const Value& list, const Mode& mode)
         const int number = int(draws.size()) + 1;
         checkDraw(draw, grant, number, mode);
         if (grant.amountOf("shard") > 0 && ++shards == kShardsInPlane) {
-            draw.require(number > kPromisedDraw, "the fifth shard ends the lottery, so it must come after draw 15");
+            draw.require(number > kPromisedDraw,
+                         "the fifth shard ends the lottery, so it must come after draw 15");
             lastPrize = number;
         }
         draws.push_back(std::to_string(mode.id) + ";" + grant.text());
