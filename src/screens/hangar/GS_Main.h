@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamedata/profile/ItemInstance.h"
+#include "screens/hangar/PlaneCarousel.h"
 #include "screens/hangar/StrengthenGuide.h"
 #include "screens/hangar/StrengthenPanel.h"
 #include "ui/GSLayer.h"
@@ -8,11 +9,11 @@
 #include "ui/popups/PopupUIDelegate.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class AnimationElement;
 class AttributeCard;
-class PlaneCarousel;
 class PlaneDemonstration;
 class PlaneRating;
 class PopupUILayer;
@@ -74,11 +75,12 @@ private:
     void goBack();
     void sortie();
 
-    void gotoNextPlane();
-    void gotoPreviousPlane();
-    void showSelectedPlane();
+    void gotoNextPlane() { turnCarousel(PlaneCarousel::Turn::Next); }
+    void gotoPreviousPlane() { turnCarousel(PlaneCarousel::Turn::Previous); }
+    void turnCarousel(PlaneCarousel::Turn direction);
     // Whether the selected plane may fly; for a locked one it shows how to get it.
     bool checkOwnPlane();
+    // Enables the strengthen tab when it leads somewhere.
     void setStartGameUnlock();
 
     void strengthenWithCrystals();
@@ -98,7 +100,8 @@ private:
 
     View m_view = View::Carousel;
     bool m_viewSwitchDone = true;
-    float m_swipeStartX = 0;
+    // Set while a touch that began in the swipe band is down.
+    std::optional<float> m_swipeStartX;
 
     engine::Ref<XButtonGroup> m_carouselButtons;
     engine::Ref<XButtonGroup> m_strengthenButtons;
