@@ -12,7 +12,9 @@
 #include "gamedata/profile/UserBusiness.h"
 #include "platform/PlatformFunction.h"
 #include "platform/ZtMenu.h"
+#include "screens/hangar/GS_Main.h"
 #include "screens/launch/LaunchScene.h"
+#include "screens/stagemap/GS_SelectLevel.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
 
@@ -114,6 +116,8 @@ GSLayer* SceneManager::setGameStateLayer()
     case kStateNone:
         XTool::getSharedPlatformFunction()->showAlert("切换界面错误", "index is null");
         return nullptr;
+    case kStateStageMap: return GS_SelectLevel::create();
+    case kStateHangar: return GS_Main::create();
     case kStateLaunch: return LaunchScene::create();
     default: return nullptr;
     }
