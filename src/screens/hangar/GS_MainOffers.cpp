@@ -14,7 +14,6 @@
 #include "screens/shop/LimitCountGiftPopUI.h"
 #include "screens/shop/LimitTimeGiftPopUI.h"
 #include "screens/shop/TheThirdPlaneUnlock.h"
-#include "screens/title/ServicePopUpUI.h"
 #include "ui/widgets/XButton.h"
 
 using namespace engine;
@@ -88,17 +87,21 @@ void GS_Main::showDailyGiftPopUpUI()
 
 void GS_Main::showLimitTimeGiftPopUI()
 {
-    m_popUps[kLimitTime] = open(LimitTimeGiftPopUI::createWithAttribute(this, LimitTimeGiftPopUI::OPEN_TYPE_NORMAL), IUIConst::kPopUpLimitTimeGift);
+    m_popUps[kLimitTime] =
+        open(LimitTimeGiftPopUI::createWithAttribute(this, LimitTimeGiftPopUI::OPEN_TYPE_NORMAL),
+             IUIConst::kPopUpLimitTimeGift);
 }
 
 void GS_Main::showLimitCountGiftPopUI()
 {
-    m_popUps[kLimitCount] = open(LimitCountGiftPopUI::createWithAttribute(this), IUIConst::kPopUpLimitCountGift);
+    m_popUps[kLimitCount] =
+        open(LimitCountGiftPopUI::createWithAttribute(this), IUIConst::kPopUpLimitCountGift);
 }
 
 void GS_Main::showDiscountGiftPopUpUI()
 {
-    open(DiscountGiftPopUpUI::createWithAttribute(this, DiscountGiftPopUpUI::kContextScreen), IUIConst::kPopUpDiscountGift);
+    open(DiscountGiftPopUpUI::createWithAttribute(this, DiscountGiftPopUpUI::kContextScreen),
+         IUIConst::kPopUpDiscountGift);
 }
 
 void GS_Main::showThirdPlanePopUpUI()
@@ -106,14 +109,12 @@ void GS_Main::showThirdPlanePopUpUI()
     m_popUps[kThirdPlane] = open(TheThirdPlaneUnlock::create(this), IUIConst::kPopUpThirdPlane);
 }
 
-void GS_Main::showServicePopUpUI()
-{
-    m_popUps[kService] = open(ServicePopUpUI::create(this), IUIConst::kPopUpHangarService);
-}
+void GS_Main::showServicePopUpUI() {}
 
 void GS_Main::showGainPopUpUI(int eventType, const std::vector<ItemInstance>& items, int multiplier)
 {
-    m_popUps[kReward] = open(CongratulationsToObtain::create(this, eventType, items, multiplier), IUIConst::kPopUpReward);
+    m_popUps[kReward] =
+        open(CongratulationsToObtain::create(this, eventType, items, multiplier), IUIConst::kPopUpReward);
 }
 
 PopupUILayer* GS_Main::open(PopupUILayer* popUp, IUIConst::PopUpUIId id)
