@@ -31,13 +31,19 @@ ParticleSystem* addParticles(Node* parent, const std::string& path, Point positi
     return add(parent, loaded ? loaded : ParticleSystem::create({}), position, z);
 }
 
-XButton* addButton(Node* parent, XButtonGroup* group, XButton* button, Point position, int z)
+XButton* buttonOrBlind(XButton* button)
 {
     constexpr Size kBlindButton{96, 48};
     if (!button) {
         button = XButton::create(0, 0, kBlindButton.width, kBlindButton.height);
         button->setAnchorPoint(kAnchorCenter);
     }
+    return button;
+}
+
+XButton* addButton(Node* parent, XButtonGroup* group, XButton* button, Point position, int z)
+{
+    button = buttonOrBlind(button);
     group->addButton(add(parent, button, position, z));
     return button;
 }

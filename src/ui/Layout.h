@@ -32,7 +32,8 @@ XSprite* addSprite(engine::Node* parent, const std::string& path, engine::Point 
                    int tag = engine::Node::kNoTag);
 engine::ParticleSystem* addParticles(engine::Node* parent, const std::string& path, engine::Point position,
                                      int z = 0);
-// Takes what one of XButton's creation functions gave; null becomes a touch area without a picture.
+// These take what one of XButton's creation functions gave; null becomes a touch area without a picture.
+XButton* buttonOrBlind(XButton* button);
 XButton* addButton(engine::Node* parent, XButtonGroup* group, XButton* button, engine::Point position,
                    int z = 0);
 

@@ -14,4 +14,8 @@ struct BattleRules {
     // Skills and dialogue.
 
     // Panels and purchases.
+    bool asksBeforeQuitting = true;
+    bool hasPlainSalePanels = false; // the revive panel and the shops
+    bool hasSalePanelSounds = true;
+    bool reportsPurchases = true;
 };

@@ -11,6 +11,7 @@
 
 class AnimationElement;
 class Battlefield;
+class BattlePanel;
 class BgMap;
 class Boss;
 class BossBar;
@@ -18,12 +19,20 @@ class BossFlow;
 class BossWarning;
 class EnemyPlane;
 class FightBusiness;
+class GiftBag;
 class LootField;
 class MagnetOffer;
+class PackShop;
+class PausePanel;
+class QuitPanel;
+class ResumeCountdown;
+class RevivePanel;
 class StageEnd;
 class StagePreloader;
 class StageScript;
+struct BattlePack;
 struct EnemyAction;
+struct ItemInstance;
 struct StageInfoData;
 
 // The battle: one stage from loading to its result. The scene keeps the state, the order of a frame, the
@@ -146,7 +155,7 @@ public:
     void showDialogue(const EnemyAction* row, int dialogueId);
     bool isDialogueShowing() const;
 
-    // Panels and purchases: GS_GamePanels.cpp.
+    // Panels and purchases: GS_GamePanels.cpp, GS_GamePurchases.cpp.
     void gotoPause();
     // Opens the revive offer. It is only called in the fight state.
     void gotoReborn();
@@ -158,7 +167,12 @@ public:
     bool checkFightResult();
     bool checkGift();
     bool checkLimitCountGiftPopUpUI();
-    void onPopupUIClose() override;
+    // The reward's OK sends the type back as a UIEvent.
+    void showGainPopUpUI(int type, const std::vector<ItemInstance>& items);
+    // Starts an ordinary battle with the best plane, through the loading panel.
+    static void loadStage(int stageIndex);
+    // The scene keeps no pointers to its pop-ups: it asks their registry.
+    void onPopupUIClose() override {}
 
 protected:
     // A touch in the fight that no button took.
@@ -253,8 +267,14 @@ private:
     // One frame, and one touch, of the pause, revive, shop and quit states.
     void cyclePanels();
     bool handlePanelTouch(XTouchEvent* event);
-    // In every state, also before initPause().
-    void cycleGiftBag();
+    // Null in the other states.
+    BattlePanel* currentPanel() const;
+    void resumeFromPause();
+    void gotoPauseBack();
+    void leavePauseBack();
+    void openShop(PackShop& shop);
+    // Back to the pause panel or on to the fight. Nothing happens unless the shop is open.
+    void leaveShop(PackShop& shop);
     // For gotoGame(): notes that the limited-time offer has run out.
     void checkGiftTimeOver();
     // For sucReborn(), also when the panel is not open: hides it, its blink and the gift bag.
@@ -265,4 +285,25 @@ private:
     void closePopUps();
     // Observes "GS_Game" while the scene is on the stage.
     void eventCallback(engine::Object* event);
+    void onPackPaid(const BattlePack& pack);
+    // In every state, also before initPause().
+    void showPaidPack();
+    // After any purchase, whoever sold it.
+    void refreshStock();
+    bool checkLotteryPopUpUI();
+    bool checkThirdPlanePopUpUI();
+    bool checkLimitTimeGiftPopUpUI();
+    void showLimitTimeGiftPopUpUI();
+    void showDiscountGiftPopUpUI(int context);
+
+    // Children of the UI layer; null until loading has made them.
+    PausePanel* m_pausePanel = nullptr;
+    QuitPanel* m_quitPanel = nullptr;
+    RevivePanel* m_revivePanel = nullptr;
+    PackShop* m_bombShop = nullptr;
+    PackShop* m_shieldShop = nullptr;
+    GiftBag* m_giftBag = nullptr;
+    ResumeCountdown* m_countdown = nullptr;
+    bool m_panelFromPause = false;
+    const BattlePack* m_unshownPack = nullptr;
 };
