@@ -58,27 +58,27 @@ JNIEXPORT jboolean JNICALL Java_heron_host_Renderer_hasEnded(JNIEnv*, jclass)
 
 JNIEXPORT void JNICALL Java_heron_host_Renderer_touchBegan(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
 {
-    Input::instance().injectTouch(TouchPhase::kBegan, id, {x, y});
+    Input::instance().injectTouch(TouchPhase::Began, id, {x, y});
 }
 
 JNIEXPORT void JNICALL Java_heron_host_Renderer_touchMoved(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
 {
-    Input::instance().injectTouch(TouchPhase::kMoved, id, {x, y});
+    Input::instance().injectTouch(TouchPhase::Moved, id, {x, y});
 }
 
 JNIEXPORT void JNICALL Java_heron_host_Renderer_touchEnded(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
 {
-    Input::instance().injectTouch(TouchPhase::kEnded, id, {x, y});
+    Input::instance().injectTouch(TouchPhase::Ended, id, {x, y});
 }
 
 JNIEXPORT void JNICALL Java_heron_host_Renderer_backKey(JNIEnv*, jclass)
 {
-    Input::instance().injectKey(Key::kBack);
+    Input::instance().injectKey(Key::Back);
 }
 
 JNIEXPORT void JNICALL Java_heron_host_Renderer_menuKey(JNIEnv*, jclass)
 {
-    Input::instance().injectKey(Key::kMenu);
+    Input::instance().injectKey(Key::Menu);
 }
 
 JNIEXPORT void JNICALL Java_heron_host_Renderer_enterBackground(JNIEnv*, jclass)

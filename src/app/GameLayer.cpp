@@ -36,7 +36,7 @@ bool GameLayer::onTouch(Touch* touch, TouchPhase phase)
 
 void GameLayer::onKey(Key key)
 {
-    if (key == Key::kBack)
+    if (key == Key::Back)
         keyBackClicked();
     else
         keyMenuClicked();

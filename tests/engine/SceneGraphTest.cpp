@@ -119,15 +119,15 @@ TEST(Input, FollowsEachFingerThroughTheLetterbox)
     input.addListener(&second, 0);
     input.addListener(&first, -1);
 
-    input.injectTouch(TouchPhase::kMoved, 7, {});
-    input.injectTouch(TouchPhase::kBegan, 7, {140, 100});
+    input.injectTouch(TouchPhase::Moved, 7, {});
+    input.injectTouch(TouchPhase::Began, 7, {140, 100});
     expectNear(second.last, {10, 750});
     first.takes = true;
     input.cancelTouches();
-    input.injectTouch(TouchPhase::kEnded, 7, {});
+    input.injectTouch(TouchPhase::Ended, 7, {});
 
-    EXPECT_EQ(first.phases, (std::vector{TouchPhase::kBegan, TouchPhase::kCancelled}));
-    EXPECT_EQ(second.phases, std::vector{TouchPhase::kBegan});
+    EXPECT_EQ(first.phases, (std::vector{TouchPhase::Began, TouchPhase::Cancelled}));
+    EXPECT_EQ(second.phases, std::vector{TouchPhase::Began});
     input.removeListener(&first);
     input.removeListener(&second);
 }

@@ -37,9 +37,9 @@ void Input::injectTouch(TouchPhase phase, int fingerId, Point pixel)
     Ref<Touch> touch;
     if (finger != m_fingersDown.end()) {
         touch = *finger;
-        if (phase == TouchPhase::kEnded || phase == TouchPhase::kCancelled)
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
             m_fingersDown.erase(finger);
-    } else if (phase == TouchPhase::kBegan) {
+    } else if (phase == TouchPhase::Began) {
         touch = m_fingersDown.emplace_back(pooled<Touch>(fingerId, location));
     } else {
         return;
@@ -51,7 +51,7 @@ void Input::injectTouch(TouchPhase phase, int fingerId, Point pixel)
 void Input::cancelTouches()
 {
     for (Touch* touch : std::exchange(m_fingersDown, {}))
-        deliver(touch, TouchPhase::kCancelled);
+        deliver(touch, TouchPhase::Cancelled);
 }
 
 void Input::deliver(Touch* touch, TouchPhase phase)

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
-enum class Key { kBack, kMenu };
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+enum class Key { Back, Menu };
 
 // One finger, the same object from its beginning to its end. Its location is in design points.
 class Touch : public Object {

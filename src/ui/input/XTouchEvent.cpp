@@ -5,10 +5,10 @@ using namespace engine;
 XTouchEvent* XTouchEvent::create(Touch* touch, TouchPhase phase)
 {
     switch (phase) {
-    case TouchPhase::kBegan: return create(touch, kTouchBegan);
-    case TouchPhase::kMoved: return create(touch, kTouchMoved);
-    case TouchPhase::kEnded: return create(touch, kTouchEnded);
-    case TouchPhase::kCancelled: break;
+    case TouchPhase::Began: return create(touch, kTouchBegan);
+    case TouchPhase::Moved: return create(touch, kTouchMoved);
+    case TouchPhase::Ended: return create(touch, kTouchEnded);
+    case TouchPhase::Cancelled: break;
     }
     return create(touch, kTouchCancelled);
 }

@@ -60,7 +60,7 @@ void XMultiTouchButton::onExit()
 bool XMultiTouchButton::onTouch(Touch* touch, TouchPhase phase)
 {
     XTouchEvent* event = XTouchEvent::create(touch, phase);
-    if (phase == TouchPhase::kBegan) {
+    if (phase == TouchPhase::Began) {
         if (handleEvent(event))
             m_touch = touch;
         return touch == m_touch;
