@@ -45,6 +45,8 @@ public:
     void showLimitTimeGiftPopUI();
     void showLimitCountGiftPopUI();
     void showDiscountGiftPopUpUI();
+    // The time-limited pack while it lasts, then the discount pack.
+    void showFifthPlaneOffer();
     void showThirdPlanePopUpUI();
     void showServicePopUpUI();
     void showGainPopUpUI(int eventType, const std::vector<ItemInstance>& items, int multiplier = 1);
@@ -91,7 +93,6 @@ private:
     void eventCallback(engine::Object* event);
 
     void checkGift();
-    void showFifthPlaneOffer();
     bool isChestOffered() const;
     void hideGiftAnim();
     PopupUILayer* open(PopupUILayer* popUp, IUIConst::PopUpUIId id);

@@ -17,7 +17,6 @@ bool isBeforeOpening();
 bool isAfterSecondStage();
 
 void showReward(int type, const std::vector<ItemInstance>& items);
-// The time-limited pack while it lasts, then the discount pack.
 void offerFifthPlaneInHangar();
 
 // The count-limited pack while there is stock, else the cut-scene.
