@@ -198,17 +198,17 @@ TEST_F(Overlay, ADialogueGoesOnByTapsAndByItsWaits)
     Listener listener;
     overlay().showDialogue(0, &listener);
     const Ref<Dialogue> dialogue = static_cast<Dialogue*>(overlay().getTopPopPanel());
-    const auto reaches = [&](int line, Dialogue::kDialogueState state) {
+    const auto reaches = [&](int line, SpeakerPair::LineState state) {
         return stepUntil([&] { return dialogue->getLineIndex() == line && dialogue->getState() == state; });
     };
 
-    ASSERT_TRUE(reaches(0, Dialogue::kTyping));
+    ASSERT_TRUE(reaches(0, SpeakerPair::LineState::Typing));
     tap({240, 100});
     step(120);
-    EXPECT_EQ(dialogue->getState(), Dialogue::kWaiting);
+    EXPECT_EQ(dialogue->getState(), SpeakerPair::LineState::Complete);
     EXPECT_EQ(dialogue->getLineIndex(), 0);
     tap({240, 100});
-    ASSERT_TRUE(reaches(2, Dialogue::kWaiting));
+    ASSERT_TRUE(reaches(2, SpeakerPair::LineState::Complete));
     tap({240, 100});
     EXPECT_EQ(listener.dialogueEnds, 1);
     step(26);

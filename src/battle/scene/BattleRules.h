@@ -12,6 +12,11 @@ struct BattleRules {
     bool playsStageBeginSound = true;
 
     // Skills and dialogue.
+    bool spreadsBombWaves = true; // the cannon's rise and fall lengthen the time between two waves
+    int bombWaves = 16;           // at most
+    int bombBonus = 4;            // added to each wave's damage
+    float charactersPerSecond = 6;
+    bool hasVoices = true;
 
     // Panels and purchases.
     bool asksBeforeQuitting = true;

@@ -10,15 +10,20 @@
 #include <vector>
 
 class AnimationElement;
-class Battlefield;
+class BattleHud;
 class BattlePanel;
+class Battlefield;
 class BgMap;
+class Bomb;
 class Boss;
 class BossBar;
 class BossFlow;
 class BossWarning;
+class Conversation;
 class EnemyPlane;
+class EnrageAnimation;
 class FightBusiness;
+class FightNotices;
 class GiftBag;
 class LootField;
 class MagnetOffer;
@@ -27,6 +32,7 @@ class PausePanel;
 class QuitPanel;
 class ResumeCountdown;
 class RevivePanel;
+class ShieldTransformation;
 class StageEnd;
 class StagePreloader;
 class StageScript;
@@ -139,6 +145,7 @@ public:
     void showUpgrade(int kind);
     // The bomb and shield buttons, at the stage's end.
     void hideSkillControls();
+    BattleHud& hud() const { return *m_hud; }
     BossWarning& bossWarning() const;
     BossBar& bossBar() const;
     MagnetOffer& magnetOffer() const;
@@ -154,6 +161,7 @@ public:
     // Dialogue and guides: GS_GameDialogue.cpp.
     void showDialogue(const EnemyAction* row, int dialogueId);
     bool isDialogueShowing() const;
+    Conversation& conversation() const { return *m_conversation; }
 
     // Panels and purchases: GS_GamePanels.cpp, GS_GamePurchases.cpp.
     void gotoPause();
@@ -251,6 +259,7 @@ private:
     void cycleBomb();
     void cycleNewBomb();
     void cycleTrans();
+    void cycleEnergy();
     void cycleDialogue();
     void cycleGuide();
     // In every state, also before initUI().
@@ -258,6 +267,16 @@ private:
     bool isMapScrollingInDialogue() const;
     // In the dialogue state.
     bool handleDialogueTouch(XTouchEvent* event);
+
+    int m_energyFrames = 0;
+    int m_energyTotalFrame = 0;
+    // Descendants; null until loading has made them.
+    BattleHud* m_hud = nullptr;
+    FightNotices* m_notices = nullptr;
+    Bomb* m_bomb = nullptr;
+    ShieldTransformation* m_transformation = nullptr;
+    EnrageAnimation* m_enrageAnim = nullptr;
+    Conversation* m_conversation = nullptr;
 
     // The panels, the purchases and the result.
     void initPause();

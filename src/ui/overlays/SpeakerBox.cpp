@@ -14,6 +14,8 @@ constexpr float kPortraitWidth = 170;
 constexpr float kTextIndent = 178;
 constexpr float kLineWidth = 428;
 constexpr float kNameY = -46;
+constexpr float kLineY = -80;
+constexpr float kCompactLineY = -60;
 constexpr int kNameSize = 26;
 constexpr int kLineSize = 24;
 
@@ -36,6 +38,8 @@ bool SpeakerBox::init(const Content& content)
     setFlipX(right);
     layout::add(this, m_portrait, {right ? -kPortraitWidth : 0, 0}, 1, kPortraitTag);
     m_name = addLabel(content.name, kNameSize, 0, kNameY, kNameTag);
+    if (content.isCompact)
+        m_name->setLabelAnchor(kAlignLeft | kAlignVCenter);
     replaceLine(content.line);
     return true;
 }
@@ -50,7 +54,7 @@ XStyledLabel* SpeakerBox::replaceLine(const std::string& text)
 {
     if (m_line)
         m_line->setTag(kNoTag);
-    m_line = addLabel(text, kLineSize, kLineWidth, m_content.lineY, kLineTag);
+    m_line = addLabel(text, kLineSize, kLineWidth, m_content.isCompact ? kCompactLineY : kLineY, kLineTag);
     return m_line;
 }
 

@@ -19,7 +19,8 @@ public:
         int portraitId = 0;
         std::string name;
         std::string line;
-        float lineY = -80;
+        // The name and the line stand higher, which leaves room for one more row of text.
+        bool isCompact = false;
     };
 
     static constexpr int kPortraitTag = 1086;

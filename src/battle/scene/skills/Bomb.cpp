@@ -1,0 +1,126 @@
+#include "battle/scene/skills/Bomb.h"
+
+#include "battle/entities/enemy/Boss.h"
+#include "battle/entities/enemy/EnemyPlane.h"
+#include "battle/scene/Battlefield.h"
+#include "battle/scene/FightZ.h"
+#include "battle/scene/GS_Game.h"
+#include "engine/core/Log.h"
+#include "gamedata/client/HeronData.h"
+#include "services/Common.h"
+#include "services/sound/NSound.h"
+#include "services/util/XTool.h"
+#include "ui/Layout.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+enum { kOpening = 0, kFireLeft = 1, kFireRight = 2, kClosing = 3, kBackdropIn = 4, kBackdropOut = 6 };
+constexpr int kShellFlight = 0;
+
+constexpr int kShellCount = 12;
+// So many waves take all that a bomb can take from a target.
+constexpr int kWavesToKill = 12;
+constexpr int kShake = 6;
+constexpr float kCannonY = -6;
+
+AnimationElement* cannonAnimation()
+{
+    return layout::animation("gameUI/effect/bishapao.am",
+                             {"gameUI/effect/bisha-pao.png", "gameUI/effect/bisha-effect.png"});
+}
+
+AnimationElement* shellAnimation()
+{
+    return layout::animation("gameUI/effect/bisha-paodan.am", {"gameUI/effect/bisha-paodan.png"});
+}
+
+} // namespace
+
+bool Bomb::init(GS_Game* game)
+{
+    m_game = game;
+    const int width = Common::viewWidth();
+    game->getFightLayer()->addChild(this, kFightZBomb);
+    m_cannon = layout::add(this, cannonAnimation(), {width / 2, kCannonY});
+    m_backdrop = layout::add(game->getFightLayer(), cannonAnimation(), {width / 2, 0}, kFightZBombBackdrop);
+    m_leftShell = layout::add(this, shellAnimation(), {width / 3, 0});
+    m_rightShell = layout::add(this, shellAnimation(), {width / 3 * 2, 0});
+
+    int interval = m_cannon->getAnimationTime(kFireLeft);
+    if (game->rules().spreadsBombWaves) {
+        const int ends = m_cannon->getAnimationTime(kOpening) + m_cannon->getAnimationTime(kClosing);
+        interval += 2 * ends / (kShellCount - 1);
+    }
+    m_waveInterval = std::max(interval, 1);
+    return true;
+}
+
+void Bomb::release()
+{
+    m_active = true;
+    m_shellsFired = 0;
+    m_damageFrames = 0;
+    m_waves = 0;
+    m_cannon->startAnimation(kOpening, false);
+    m_backdrop->startAnimation(kBackdropIn, false);
+    HeronData::sharedData()->sound()->playEffect(kSoundBomb);
+    m_game->field().clearEnemyBullets(true);
+}
+
+void Bomb::cycleDamage()
+{
+    if (!m_damageOn)
+        return;
+    ++m_damageFrames;
+    m_game->shakeFightLayer({XTool::getNextRnd(-kShake, kShake), XTool::getNextRnd(-kShake, kShake)});
+    if (m_damageFrames % m_waveInterval == 0 && m_waves < m_game->rules().bombWaves)
+        dealWave();
+    m_game->field().clearEnemyBullets(false);
+}
+
+void Bomb::dealWave()
+{
+    const auto damage = [this](int bombHurt) { return bombHurt / kWavesToKill + m_game->rules().bombBonus; };
+    // By index: a kill may add to the list.
+    const auto& enemies = m_game->field().enemies();
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        EnemyPlane* enemy = enemies[i];
+        if (!enemy->isDead() && enemy->getAttackType() != kAttackTypeInvulnerable)
+            m_game->hurtEnemy(enemy, damage(enemy->getBombHurt()));
+    }
+    if (const Boss* boss = m_game->getBoss(); boss && !boss->isDead() && boss->isDamageable())
+        m_game->hurtBoss(damage(boss->getBombHurt()));
+    logLine("bombInterval %d", m_waveInterval);
+    ++m_waves;
+}
+
+void Bomb::cycleAnimations()
+{
+    m_cannon->cycle();
+    if (m_active && !m_cannon->isPlaying())
+        nextCannonAnimation();
+    m_backdrop->cycle();
+    m_leftShell->cycle();
+    m_rightShell->cycle();
+}
+
+void Bomb::nextCannonAnimation()
+{
+    if (m_shellsFired < kShellCount) {
+        const bool left = m_shellsFired++ % 2 == 0;
+        m_cannon->startAnimation(left ? kFireLeft : kFireRight, false);
+        (left ? m_leftShell : m_rightShell)->startAnimation(kShellFlight, false, false);
+        m_damageOn = true;
+    } else if (m_cannon->getAnimationId() != kClosing) {
+        m_cannon->startAnimation(kClosing, false);
+        m_backdrop->startAnimation(kBackdropOut, false, false);
+    } else {
+        m_cannon->stopAnimation();
+        m_damageOn = false;
+        m_active = false;
+    }
+}
