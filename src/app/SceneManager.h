@@ -33,7 +33,7 @@ public:
     bool handleKeyClicked(kKeyCode key);
 
     // Drops the animations and pictures that nothing but their caches holds.
-    void cleanUnusedResrouce();
+    static void cleanUnusedResrouce();
 
     // Not used by the game: switches with arguments, or through a fade.
     void replaceGameState(int id, kReplaceStateType kind);

@@ -68,7 +68,8 @@ public:
     const BattleRules& rules() const { return m_rules; }
     static FightBusiness& fight();
     kBattleState getState() const { return m_state; }
-    void setState(kBattleState state) { m_state = state; }
+    // Nothing leads out of the data-error state.
+    void setState(kBattleState state);
     // Ends the fly-in and every pause, panel and dialogue.
     void gotoGame();
     // Stops the fight over a missing record; the message box leads to the hangar.
@@ -117,6 +118,8 @@ public:
     bool isHurtPlane() const;
     // Every enemy dies as if shot down.
     void clearEnemyPlane();
+    // The enemy bullets too.
+    void clearHostiles();
     void addWeaponBullet(WeaponBullet* shot) override;
     void addEnemyBullet(EnemyBullet* bullet) override;
 
@@ -187,40 +190,50 @@ protected:
     virtual void steerPlane(const XTouchEvent& touch);
 
 private:
-    enum class LoadingStep { First, Second, Third, Running, WaitingInAdvance, HandedOver };
+    enum class Loading { Starting, Running, WaitingInAdvance, HandedOver };
     enum class StageOverStep { FlyingOff, FlownOff, Decided };
     static constexpr int kNoTouch = -1;
 
-    void cycleLoading();
     void cycleReady();
     void cycleStageOver();
     void cycleGame();
     void cycleLayer();
     void cycleMap();
     void gotoReady();
+    void showDataError();
     bool handleFightTouch(XTouchEvent* event);
 
-    bool initStage();
+    void cycleLoading();
+    void runLoadingStep(int step);
+    static void purgeEntityCaches();
+    static void clearAllCahce();
+    static void loadStageData();
+    void initStage();
     void initLayers();
     void initMap();
     void finishLoading();
-    void playStageMusic();
+    void finishAdvanceBattle();
+    static void playStageMusic();
 
     void initPlane();
     bool makePlane();
+    void readStrengthening();
     void closeTakeOff();
-    void askForRevive();
+    void offerRevive();
     void cycleOpenShoot();
 
-    void rewardKill(EnemyPlane& enemy);
+    int strengthened(int damage) const { return static_cast<int>(damage * m_damageRate); }
+    void onEnemyKilled(EnemyPlane& enemy);
     void loseLife(int damage);
     void shakeUnderHit();
+    void toplayerShakeOver() { m_layerShaking = false; }
 
     const BattleRules m_rules;
     kBattleState m_state = kBattleStateLoading;
-    LoadingStep m_loadingStep = LoadingStep::First;
+    Loading m_loading = Loading::Starting;
     StageOverStep m_stageOverStep = StageOverStep::FlyingOff;
-    bool m_progressAnimStarted = false;
+    int m_loadingFrames = 0;
+    int m_stepsLoaded = 0;
     int m_readyFrames = 0;
     int m_openShootCount = 0;
     int m_steerTouchId = kNoTouch;

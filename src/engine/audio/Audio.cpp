@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace engine {
 
@@ -29,6 +30,8 @@ struct State {
     // Owned; null when there is nothing to hear.
     Mix_Music* music = nullptr;
     std::string musicPath;
+    // The tracks' files by full path. They are decoded as they play, so they are never dropped.
+    std::map<std::string, Bytes> tracks;
     bool isMusicPaused = false;
     float musicVolume = 1;
 };
@@ -64,6 +67,16 @@ void applyVolumes()
         return;
     Mix_VolumeMusic(static_cast<int>(std::lround(state().musicVolume * MIX_MAX_VOLUME)));
     Mix_Volume(kAllChannels, static_cast<int>(std::lround(state().effectsVolume * MIX_MAX_VOLUME)));
+}
+
+// Null when the file cannot be read.
+const Bytes* trackFile(std::string_view path)
+{
+    const std::string fullPath = Files::fullPath(path);
+    if (const auto known = state().tracks.find(fullPath); known != state().tracks.end())
+        return &known->second;
+    std::optional<Bytes> file = Files::read(path);
+    return file ? &state().tracks.emplace(fullPath, std::move(*file)).first->second : nullptr;
 }
 
 void haltChannel(int channel)
@@ -105,10 +118,9 @@ void Audio::close()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// Music is streamed from its file, so there is nothing to load ahead.
 void Audio::preloadMusic(std::string_view path)
 {
-    Files::require(path);
+    trackFile(path);
 }
 
 void Audio::playMusic(std::string_view path, bool loop)
@@ -116,12 +128,13 @@ void Audio::playMusic(std::string_view path, bool loop)
     // The caller may have passed currentMusic().
     const std::string track(path);
     stopMusic();
-    if (!Files::require(track))
+    const Bytes* file = trackFile(track);
+    if (!file)
         return;
     state().musicPath = track;
     if (!state().hasDevice)
         return;
-    state().music = Mix_LoadMUS(Files::fullPath(track).c_str());
+    state().music = Mix_LoadMUS_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE);
     if (state().music)
         Mix_PlayMusic(state().music, loop ? kForever : 1);
     else

@@ -149,6 +149,11 @@ void Program::assign(int location, const Uniform& uniform)
     m_uniforms[location] = uniform;
 }
 
+void Program::compile()
+{
+    m_shader->prepare();
+}
+
 bool Program::drawsLike(const Program& other) const
 {
     return this == &other || (m_shader == other.m_shader && m_uniforms == other.m_uniforms);

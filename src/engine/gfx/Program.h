@@ -25,6 +25,9 @@ public:
     void setUniform(int location, float value);
     void setUniform(int location, const Matrix3& value);
 
+    // Compiles the source now, and not in the frame that first draws with it.
+    void compile();
+
     // For the renderer.
     enum Attribute { kPosition, kColor, kTexCoord };
     bool drawsLike(const Program& other) const;

@@ -17,6 +17,7 @@ struct EnemyAction : Record<EnemyAction> {
     void load(BinaryReadUtil* reader, int version);
     // Picks one of norIdLists at random into norIds; nothing when there are none.
     void setEnemyNorIDs();
+    bool isBoss() const { return actionType == Type::MidBoss || actionType == Type::LargeBoss; }
 
     int actionId = 0;
     Type actionType = Type::Waves;

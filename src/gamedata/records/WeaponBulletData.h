@@ -5,6 +5,9 @@
 
 class BinaryReadUtil;
 
+// The places in a splitting shot's shootParams.
+enum SplitParam { kSplitFrames = 3, kSplitGroup, kSplitDelay, kSplitShot };
+
 // One kind of shot of the player or a wingman, with the rhythm and pattern of its gun. Counts are frames as
 // the table gives them; a negative one means none.
 struct WeaponBulletData : Record<WeaponBulletData>, ProjectileData {

@@ -20,7 +20,6 @@ enum SweepParam { kSweepFirst, kSweepLast, kSweepStep };
 enum RowParam { kRowCount, kRowGap };
 enum LaserParam { kLaserKind, kLaserScroll };
 enum HoverParam { kHoverFrames, kHoverX, kHoverY };
-enum SplitParam { kSplitFrames = 3, kSplitGroup, kSplitDelay, kSplitShot };
 enum BezierParam { kBezierStep = 8, kBezierLinks };
 enum AimedChainParam { kAimedLinks };
 // A count of links is followed by one of these for each link.
