@@ -318,6 +318,7 @@ private:
     // Observes "GS_Game" while the scene is on the stage.
     void eventCallback(engine::Object* event);
     void onPackPaid(const BattlePack& pack);
+    void buyHpCallback();
     // In every state, also before initPause().
     void showPaidPack();
     // After any purchase, whoever sold it.

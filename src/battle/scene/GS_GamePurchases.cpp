@@ -6,6 +6,7 @@
 #include "battle/scene/panels/RevivePanel.h"
 #include "battle/scene/result/RestartFightPopUpUI.h"
 #include "platform/PlayerLogUtil.h"
+#include "ui/popups/PopupUIManager.h"
 
 void GS_Game::eventCallback(engine::Object* event)
 {
@@ -20,10 +21,7 @@ void GS_Game::eventCallback(engine::Object* event)
     switch (notice->getType()) {
     case UIEvent::EVENT_TYPE_BUY_BOMB: leaveShop(*m_bombShop); break;
     case UIEvent::EVENT_TYPE_BUY_SHILED: leaveShop(*m_shieldShop); break;
-    case UIEvent::EVENT_TYPE_BUY_HP:
-        if (m_revivePanel->areButtonsOn())
-            sucReborn();
-        break;
+    case UIEvent::EVENT_TYPE_BUY_HP: buyHpCallback(); break;
     case UIEvent::EVENT_TYPE_BUY_LIMIT_TIME_GIFT_IN_FIGHT_SCENE:
         refreshStock();
         RestartFightPopUpUI::createWithAttribute(this)->show(IUIConst::kPopUpRestartFight);
@@ -52,6 +50,16 @@ void GS_Game::showPaidPack()
         return;
     const BattlePack& pack = *std::exchange(m_unshownPack, nullptr);
     showGainPopUpUI(pack.rewardType, pack.items);
+}
+
+void GS_Game::buyHpCallback()
+{
+    if (!m_revivePanel->areButtonsOn())
+        return;
+    sucReborn();
+    // The gift bag's offer may have been opened while the payment was under way.
+    if (!PopupUIManager::getInstance()->isEmptyOfArray())
+        gotoPause();
 }
 
 void GS_Game::refreshStock()
