@@ -2,10 +2,13 @@
 
 #include "app/SceneManager.h"
 #include "engine/core/Log.h"
+#include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
+#include "playtest/Monkey.h"
+#include "playtest/Pilot.h"
 #include "playtest/Report.h"
 #include "playtest/Words.h"
 #include "services/storage/UserDefaultUtil.h"
@@ -102,6 +105,20 @@ void state(GameDriver&, Words& words)
     SceneManager::getInstance()->replaceGameState(words.count());
 }
 
+void fly(GameDriver& game, Words& words)
+{
+    const Pilot::Record record = Pilot(game).fly(words.count());
+    const FightBusiness& fight = *HeronData::sharedData()->fightBusiness();
+    engine::logLine("[pilot] stage %d %s: %.0f s, %d hits, %d bombs, %d crystals, %d bullets at once",
+                    fight.stageIndex + 1, fight.isCleared ? "cleared" : "not cleared", record.seconds,
+                    record.hits, record.bombs, fight.crystals, record.mostBullets);
+}
+
+void monkey(GameDriver& game, Words& words)
+{
+    Monkey(game).play(words.count());
+}
+
 void shot(GameDriver& game, Words& words)
 {
     const std::string file = words.rest();
@@ -166,6 +183,8 @@ constexpr Command kCommands[] = {
     {"level", "PLANE L", "sets a plane's level", level},
     {"unlock", "STAGE", "sets the highest unlocked stage", unlock},
     {"state", "ID", "asks for a game state", state},
+    {"fly", "N", "a pilot plays until the stage is cleared, a panel opens or N frames have passed", fly},
+    {"monkey", "N", "N frames of random touches, keys, backgrounding and payment answers", monkey},
     {"shot", "FILE", "writes the frame as a PNG", shot},
     {"report", "", "prints the game's state as one line of JSON", report},
     {"expect", "KEY VALUE", "fails unless the report's KEY (state, items.7) has that value", expect},

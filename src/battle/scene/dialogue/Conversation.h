@@ -44,6 +44,8 @@ public:
     bool handleEvent(XTouchEvent* event);
     void actionPerformed(XActionEvent* event) override;
 
+    // Null unless one is showing.
+    const Guide* getGuide() const { return m_guide; }
     const SpeakerPair& speakers() const { return *m_speakers; }
 
 private:
