@@ -61,9 +61,11 @@ void AttributeCard::addLevelCards()
 {
     for (int level = 0; level < kLevelCount; ++level) {
         XSprite* card = layout::sprite(format("gameUI/baseUI/qianghua_image_ka%d.png", level + 1));
-        const float x = level == 0 ? kFirstCardX : kLastCardX - (kMaxPlaneLevel - level) * (card->getWidth() + kCardGap);
+        const float x =
+            level == 0 ? kFirstCardX : kLastCardX - (kMaxPlaneLevel - level) * (card->getWidth() + kCardGap);
         m_levelCards.push_back(layout::add(m_board, card, {x, kCardsY}));
-        m_icons.push_back(layout::add(card, hangar::attributeIcon(), card->getCenter() + Point(0, kIconLift)));
+        m_icons.push_back(
+            layout::add(card, hangar::attributeIcon(), card->getCenter() + Point(0, kIconLift)));
         m_icons.back()->setScale(kIconScale);
     }
 }
@@ -72,8 +74,11 @@ void AttributeCard::addTexts()
 {
     m_title = XLabel::create("", {.fontSize = 30, .labelAnchor = kAlignCenter, .strokeMode = kStrokeOutline});
     m_value = XLabel::create("", {.fontSize = 24, .labelAnchor = kAlignCenter, .color = kValueColor});
-    m_text = XLabel::create(
-        "", {.fontName = "Arial", .fontSize = 23, .color = kTextColor, .maxLineWidth = kTextWidth, .lineSpace = 5});
+    m_text = XLabel::create("", {.fontName = "Arial",
+                                 .fontSize = 23,
+                                 .color = kTextColor,
+                                 .maxLineWidth = kTextWidth,
+                                 .lineSpace = 5});
     layout::add(m_board, m_title, kTitlePosition);
     layout::add(m_board, m_value, kValuePosition);
     layout::add(m_board, m_text, kTextCorner);
@@ -89,7 +94,8 @@ void AttributeCard::showStrengthenIntro(Attribute attribute, int planeLevel)
     changeLevelIntro(planeLevel);
     m_arrow->setVisible(planeLevel < kMaxPlaneLevel);
     if (planeLevel < kMaxPlaneLevel)
-        m_arrow->setPosition((m_levelCards[planeLevel]->getPosition() + m_levelCards[planeLevel + 1]->getPosition()) / 2);
+        m_arrow->setPosition(
+            (m_levelCards[planeLevel]->getPosition() + m_levelCards[planeLevel + 1]->getPosition()) / 2);
 
     setVisible(true);
     m_board->runAction(act::sequence({act::scaleTo(kFoldSeconds, 1), act::call([this] { m_open = true; })}));
@@ -98,8 +104,8 @@ void AttributeCard::showStrengthenIntro(Attribute attribute, int planeLevel)
 void AttributeCard::closeStrengthenIntro()
 {
     m_open = false;
-    m_board->runAction(
-        act::sequence({act::scaleTo(kFoldSeconds, 1, kFoldedScale), act::call([this] { setVisible(false); })}));
+    m_board->runAction(act::sequence(
+        {act::scaleTo(kFoldSeconds, 1, kFoldedScale), act::call([this] { setVisible(false); })}));
 }
 
 void AttributeCard::changeLevelIntro(int level)
@@ -130,8 +136,8 @@ bool AttributeCard::handleEvent(XTouchEvent* event)
 void AttributeCard::handleTap(Point location)
 {
     const Size card = m_levelCards.front()->getContentSize();
-    const Rect strip(kFirstCardX - card.width / 2, kCardsY - card.height / 2, kLastCardX - kFirstCardX + card.width,
-                     card.height);
+    const Rect strip(kFirstCardX - card.width / 2, kCardsY - card.height / 2,
+                     kLastCardX - kFirstCardX + card.width, card.height);
     if (!strip.contains(location)) {
         closeStrengthenIntro();
         return;

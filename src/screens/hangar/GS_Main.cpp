@@ -50,8 +50,10 @@ bool GS_Main::init()
 {
     if (!GSLayer::init())
         return false;
-    Notifications::instance().addObserver(this, kObserverName, [this](Object* event) { eventCallback(event); });
-    Notifications::instance().addObserver(this, ZtLibSDKUtil::kStockChanged, [this](Object*) { refreshStock(); });
+    Notifications::instance().addObserver(this, kObserverName,
+                                          [this](Object* event) { eventCallback(event); });
+    Notifications::instance().addObserver(this, ZtLibSDKUtil::kStockChanged,
+                                          [this](Object*) { refreshStock(); });
     m_carouselButtons = XButtonGroup::create(this);
     m_strengthenButtons = XButtonGroup::create(this);
 
@@ -137,7 +139,8 @@ bool GS_Main::handleEvent(XTouchEvent* event)
 void GS_Main::handleSwipe(const XTouchEvent& event)
 {
     const Point location = event.getLocation();
-    const bool inBand = location.y > kSwipeBandBottom && location.y < Common::viewHeight() - kSwipeBandTopMargin;
+    const bool inBand =
+        location.y > kSwipeBandBottom && location.y < Common::viewHeight() - kSwipeBandTopMargin;
     if (event.getAction() == kTouchBegan) {
         m_swipeStartX = inBand ? std::optional(location.x) : std::nullopt;
         return;
@@ -228,7 +231,8 @@ void GS_Main::changeState(View view)
     else
         m_panel.fadeOut();
     setStartGameUnlock();
-    runAction(act::sequence({act::delay(StrengthenPanel::kFadeOutSeconds), act::call([this] { m_viewSwitchDone = true; })}));
+    runAction(act::sequence(
+        {act::delay(StrengthenPanel::kFadeOutSeconds), act::call([this] { m_viewSwitchDone = true; })}));
 }
 
 void GS_Main::setStartGameUnlock()
@@ -256,7 +260,8 @@ void GS_Main::strengthenWithCrystals()
     if (strengthening::buyStep(plane)) {
         celebrateStrengthening();
     } else if (const int missing = strengthening::missingCrystals(plane); missing > 0) {
-        open(BuySecondPopUpUi::createWithAttribute(this, UIEvent::EVENT_TYPE_STRENGTHEN), IUIConst::kPopUpStrengthenConfirm);
+        open(BuySecondPopUpUi::createWithAttribute(this, UIEvent::EVENT_TYPE_STRENGTHEN),
+             IUIConst::kPopUpStrengthenConfirm);
         Utilities::getInstance()->showTipDialog(format("您的水晶不足，还需 %d 水晶才能升级！", missing));
     }
     refreshCrystalLabel();
@@ -264,7 +269,8 @@ void GS_Main::strengthenWithCrystals()
 
 void GS_Main::strengthenGlib()
 {
-    ZtLibSDKUtil::getInstance()->pay(kPayStrengthen, [plane = getSelectedPlane()] { strengthening::strengthenPlane(plane); });
+    ZtLibSDKUtil::getInstance()->pay(kPayStrengthen,
+                                     [plane = getSelectedPlane()] { strengthening::strengthenPlane(plane); });
 }
 
 void GS_Main::celebrateStrengthening()

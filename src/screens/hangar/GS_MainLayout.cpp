@@ -59,16 +59,21 @@ void GS_Main::buildBackdrop()
     const Point top(center.x, Common::viewHeight());
     layout::addSprite(this, "gameUI/baseUI/stage_background.jpg", center, kSkyZ);
     layout::addSprite(m_interface, "gameUI/baseUI/base_image_dikuang.png", center, kBayZ);
-    layout::addSprite(m_interface, "gameUI/baseUI/base_image_dingtu.png", top, kFrameZ)->setAnchorPoint(kAnchorTop);
-    layout::addSprite(m_interface, "gameUI/baseUI/base_image_paomadeng.png", top, kFrameZ)->setAnchorPoint(kAnchorTop);
+    layout::addSprite(m_interface, "gameUI/baseUI/base_image_dingtu.png", top, kFrameZ)
+        ->setAnchorPoint(kAnchorTop);
+    layout::addSprite(m_interface, "gameUI/baseUI/base_image_paomadeng.png", top, kFrameZ)
+        ->setAnchorPoint(kAnchorTop);
 }
 
 void GS_Main::buildCrystalCount()
 {
-    layout::addSprite(m_interface, "gameUI/baseUI/base_frame_diamond.png", topLeft() + kCrystalFrame, kFrameZ);
-    addLoop(layout::animation("gameUI/gameUI/game-xing.am", {"gameUI/gameUI/game_xing.png", "gameUI/gameUI/game_shuijing2.png"}),
+    layout::addSprite(m_interface, "gameUI/baseUI/base_frame_diamond.png", topLeft() + kCrystalFrame,
+                      kFrameZ);
+    addLoop(layout::animation("gameUI/gameUI/game-xing.am",
+                              {"gameUI/gameUI/game_xing.png", "gameUI/gameUI/game_shuijing2.png"}),
             0, topLeft() + kCrystalIcon, kFrameZ);
-    m_crystalLabel = layout::add(m_interface, XLabel::create("", kCrystalFontSize, kAlignCenter), topLeft() + kCrystalCount, kFrameZ);
+    m_crystalLabel = layout::add(m_interface, XLabel::create("", kCrystalFontSize, kAlignCenter),
+                                 topLeft() + kCrystalCount, kFrameZ);
 }
 
 void GS_Main::buildPlatform()
@@ -76,7 +81,8 @@ void GS_Main::buildPlatform()
     const Point center = Common::viewCenter();
     layout::addSprite(m_interface, "gameUI/baseUI/base_image_zhantai.png", center + kPlatform, kPlatformZ);
     addLoop(interfaceAnimation(), kPlatformGlow, center + kPlatformLight, kPlatformZ);
-    layout::addParticles(m_interface, "particle/ui-zhantai.plist", center + kPlatform, kPlatformZ)->setScale(kPlatformParticleScale);
+    layout::addParticles(m_interface, "particle/ui-zhantai.plist", center + kPlatform, kPlatformZ)
+        ->setScale(kPlatformParticleScale);
 }
 
 void GS_Main::buildArrows()
@@ -84,10 +90,12 @@ void GS_Main::buildArrows()
     const float width = Common::viewWidth();
     const float y = Common::viewCenter().y + kArrowLift;
     const auto addArrow = [&](float x) {
-        return addLoop(layout::animation("gameUI/baseUI/jiantouzuo.am", {"gameUI/baseUI/jiantouyou.png"}), 0, {x, y}, kFrameZ);
+        return addLoop(layout::animation("gameUI/baseUI/jiantouzuo.am", {"gameUI/baseUI/jiantouyou.png"}), 0,
+                       {x, y}, kFrameZ);
     };
     const auto addArea = [&](float x) {
-        return layout::addButton(m_interface, m_carouselButtons, XButton::create(0, 0, kArrowArea.width, kArrowArea.height),
+        return layout::addButton(m_interface, m_carouselButtons,
+                                 XButton::create(0, 0, kArrowArea.width, kArrowArea.height),
                                  {x, y - kArrowArea.height / 2});
     };
     addArrow(kArrowInset)->setScaleX(-1);
@@ -103,12 +111,15 @@ void GS_Main::buildButtons()
     m_backButton = bar.back;
     m_strengthenButtons->addButtons({m_sortieButton, m_backButton});
 
-    m_serviceButton = addSharedButton(XButton::createWithHighlight("gameUI/baseUI/base_batton_kefufang.png"), {}, kButtonZ);
+    m_serviceButton =
+        addSharedButton(XButton::createWithHighlight("gameUI/baseUI/base_batton_kefufang.png"), {}, kButtonZ);
     m_serviceButton->setPosition(topLeft() + bottomRight() - kServiceMargin - m_serviceButton->getCenter());
 
-    layout::addSprite(m_interface, "gameUI/baseUI/base_batton_qianghuazuo.png", bottomRight() + kTabBackingCorner, kGuideDimmerZ)
+    layout::addSprite(m_interface, "gameUI/baseUI/base_batton_qianghuazuo.png",
+                      bottomRight() + kTabBackingCorner, kGuideDimmerZ)
         ->setAnchorPoint(kAnchorBottomRight);
-    m_strengthenTab = layout::addButton(m_interface, m_carouselButtons, XButton::createTileButton("gameUI/baseUI/base_batton_qianghua.png"),
+    m_strengthenTab = layout::addButton(m_interface, m_carouselButtons,
+                                        XButton::createTileButton("gameUI/baseUI/base_batton_qianghua.png"),
                                         bottomRight() + kTabCorner, kAboveGuideZ);
     m_strengthenTab->setAnchorPoint(kAnchorBottomRight);
 }
@@ -116,13 +127,17 @@ void GS_Main::buildButtons()
 void GS_Main::buildChest()
 {
     const Point center = bottomRight() + kChest;
-    m_chest = addLoop(layout::animation("gameUI/baseUI/baoxiang.am", {"gameUI/baseUI/base_image_baoxiangshanguang.png"}), 0, center, kButtonZ);
+    m_chest = addLoop(
+        layout::animation("gameUI/baseUI/baoxiang.am", {"gameUI/baseUI/base_image_baoxiangshanguang.png"}), 0,
+        center, kButtonZ);
     m_chest->setScaleX(-1);
     m_chestSparkle = layout::addParticles(m_chest, "particle/ui-baoxiang-1.plist", kChestLight);
-    if (Texture* picture = TextureManager::getInstance()->cacheTexture("gameUI/baseUI/base_image_baoxiangshanguang.p"))
+    if (Texture* picture =
+            TextureManager::getInstance()->cacheTexture("gameUI/baseUI/base_image_baoxiangshanguang.p"))
         m_chestSparkle->setTextureWithRect(picture, kSparklePicture);
     layout::addParticles(m_chest, "particle/ui-baoxiang-guang.plist", kChestLight);
-    m_chestButton = addSharedButton(XButton::create(0, 0, kChestArea.width, kChestArea.height), center + kChestArea.origin(), kButtonZ);
+    m_chestButton = addSharedButton(XButton::create(0, 0, kChestArea.width, kChestArea.height),
+                                    center + kChestArea.origin(), kButtonZ);
 }
 
 XButton* GS_Main::addSharedButton(XButton* button, Point position, int z)

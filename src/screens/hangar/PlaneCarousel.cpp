@@ -38,7 +38,8 @@ bool PlaneCarousel::init(int selectedPlane)
     m_selected = selectedPlane;
     for (int plane = 0; plane < kPlaneCount; ++plane) {
         const Slot& slot = kSlots[slotOf(plane)];
-        m_sprites[plane] = layout::addSprite(this, format("gameUI/baseUI/zhuji%d.png", plane + 1), slot.position(), slot.z);
+        m_sprites[plane] =
+            layout::addSprite(this, format("gameUI/baseUI/zhuji%d.png", plane + 1), slot.position(), slot.z);
         m_sprites[plane]->setScale(slot.scale);
         m_sprites[plane]->setColor(slot.tint());
     }
@@ -53,9 +54,9 @@ bool PlaneCarousel::turn(Turn direction)
     for (int plane = 0; plane < kPlaneCount; ++plane) {
         const Slot& slot = kSlots[slotOf(plane)];
         m_sprites[plane]->setZOrder(slot.z);
-        m_sprites[plane]->runAction(act::parallel({act::moveTo(kTurnSeconds, slot.position()),
-                                                   act::scaleTo(kTurnSeconds, slot.scale),
-                                                   act::tintTo(kTurnSeconds, slot.tint())}));
+        m_sprites[plane]->runAction(
+            act::parallel({act::moveTo(kTurnSeconds, slot.position()), act::scaleTo(kTurnSeconds, slot.scale),
+                           act::tintTo(kTurnSeconds, slot.tint())}));
     }
     runAction(act::sequence({act::delay(kTurnSeconds), act::call([this] { m_bLoopMoveOver = true; })}));
     return true;

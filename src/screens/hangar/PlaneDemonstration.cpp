@@ -71,10 +71,12 @@ void PlaneDemonstration::checkMovePlane(int planeId, PlaneCarousel::Turn directi
             plane->runAction(act::moveTo(kSwapSeconds, slide));
         }
     }
-    runAction(act::sequence({act::delay(kSwapSeconds), act::call([this, planeId] { addNewPlaneOver(planeId); })}));
+    runAction(
+        act::sequence({act::delay(kSwapSeconds), act::call([this, planeId] { addNewPlaneOver(planeId); })}));
 }
 
-// Entities must stand at their parent's origin to fire, so a fresh plane takes the place of the one that slid in.
+// Entities must stand at their parent's origin to fire, so a fresh plane takes the place of the one that slid
+// in.
 void PlaneDemonstration::addNewPlaneOver(int planeId)
 {
     killShots();
@@ -132,7 +134,8 @@ void PlaneDemonstration::cycleShot(WeaponBullet* shot, float dt)
     if (shot->isLaser()) {
         shot->setPosByOwner();
         if (shot->needsBlastEffect()) {
-            if (auto* effect = WeaponBulletAnim::create(shot, m_plane->getPosX(), m_plane->getPosY(), bankIndex())) {
+            if (auto* effect =
+                    WeaponBulletAnim::create(shot, m_plane->getPosX(), m_plane->getPosY(), bankIndex())) {
                 shot->setBlastEffect(effect);
                 addChild(effect, kLaserEffectZ);
                 m_laserEffects.push_back(effect);
@@ -142,8 +145,8 @@ void PlaneDemonstration::cycleShot(WeaponBullet* shot, float dt)
             shot->setLaserAEScissor();
     }
     shot->cycle(dt);
-    if (!shot->isLaser() &&
-        !shot->isInView(kSideMargin, 0, Common::viewWidth() - 2 * kSideMargin, Common::viewHeight() - kTopMargin))
+    if (!shot->isLaser() && !shot->isInView(kSideMargin, 0, Common::viewWidth() - 2 * kSideMargin,
+                                            Common::viewHeight() - kTopMargin))
         shot->die();
 }
 

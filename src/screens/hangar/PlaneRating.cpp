@@ -44,7 +44,8 @@ XSprite* PlaneRating::addBar(const char* caption, float y)
 void PlaneRating::show(int planeId)
 {
     removeChild(m_name);
-    m_name = layout::addSprite(this, format("gameUI/baseUI/base_word_name%d.png", planeId + 1), kNamePosition);
+    m_name =
+        layout::addSprite(this, format("gameUI/baseUI/base_word_name%d.png", planeId + 1), kNamePosition);
 
     const IntensifyData* row = GameData::sharedGameData()->intensifyDatas.row(planeId);
     if (!row)

@@ -17,10 +17,15 @@ constexpr float kSortieY = 50;
 SortieBar SortieBar::add(Node* parent, XButtonGroup* buttons, ZOrders z)
 {
     const float middle = Common::viewCenter().x;
-    layout::addSprite(parent, "gameUI/baseUI/base_image_dijia.png", {middle, kFrameY}, z.frame)->setAnchorPoint(kAnchorBottom);
+    layout::addSprite(parent, "gameUI/baseUI/base_image_dijia.png", {middle, kFrameY}, z.frame)
+        ->setAnchorPoint(kAnchorBottom);
     SortieBar bar;
-    bar.back = layout::addButton(parent, buttons, XButton::createTileButton("gameUI/baseUI/base_batton_fanhui.png"), kBackCorner, z.back);
+    bar.back =
+        layout::addButton(parent, buttons, XButton::createTileButton("gameUI/baseUI/base_batton_fanhui.png"),
+                          kBackCorner, z.back);
     bar.back->setAnchorPoint(kAnchorBottomLeft);
-    bar.sortie = layout::addButton(parent, buttons, XButton::createTileButton("gameUI/baseUI/base_batton_chuji.png"), {middle, kSortieY}, z.sortie);
+    bar.sortie =
+        layout::addButton(parent, buttons, XButton::createTileButton("gameUI/baseUI/base_batton_chuji.png"),
+                          {middle, kSortieY}, z.sortie);
     return bar;
 }

@@ -15,7 +15,8 @@ using namespace engine;
 namespace {
 
 // From the middle of the view.
-constexpr std::array<Point, kAttributeCount> kCardOffsets{{{-140, -92}, {140, -92}, {-160, -192}, {160, -192}}};
+constexpr std::array<Point, kAttributeCount> kCardOffsets{
+    {{-140, -92}, {140, -92}, {-160, -192}, {160, -192}}};
 constexpr float kCardSize = 80;
 constexpr float kOneKeyY = 120;
 constexpr float kPriceGap = 10;
@@ -33,7 +34,8 @@ void StrengthenPanel::build(Node* layer, XButtonGroup* buttons)
 
     m_priceLabel = XLabel::create("水晶", kPriceFontSize, kAlignCenter, kStrokeOutline);
     const Point abovePlate(0, m_oneKeyButton->getHeight() / 2 + kPriceGap);
-    m_items.push_back(layout::add(layer, m_priceLabel, m_oneKeyButton->getPosition() + abovePlate, hangar::kPanelZ));
+    m_items.push_back(
+        layout::add(layer, m_priceLabel, m_oneKeyButton->getPosition() + abovePlate, hangar::kPanelZ));
     for (Node* item : m_items)
         item->setVisible(false);
 }
@@ -48,14 +50,16 @@ void StrengthenPanel::addCard(Node* layer, XButtonGroup* buttons, Attribute attr
     m_items.push_back(card);
 
     const Point corner = center - Point(kCardSize / 2, kCardSize / 2);
-    m_cardButtons[attribute] = layout::addButton(layer, buttons, XButton::create(0, 0, kCardSize, kCardSize), corner);
+    m_cardButtons[attribute] =
+        layout::addButton(layer, buttons, XButton::create(0, 0, kCardSize, kCardSize), corner);
 }
 
 void StrengthenPanel::addOneKeyButton(Node* layer, XButtonGroup* buttons)
 {
     constexpr const char* kCaption = "gameUI/baseUI/base_word_yijianqianghua.png";
     XButton* plate = XButton::createWithHighlight("gameUI/lotteryNew/choujiang_batton_xinranjixv.png");
-    m_oneKeyButton = layout::addButton(layer, buttons, plate, {Common::viewCenter().x, kOneKeyY}, hangar::kPanelZ);
+    m_oneKeyButton =
+        layout::addButton(layer, buttons, plate, {Common::viewCenter().x, kOneKeyY}, hangar::kPanelZ);
     m_oneKeyButton->setFrontImages(kCaption, "gameUI/baseUI/base_word_yijianqianghua1.png", kCaption);
     addLoop(m_oneKeyButton, hangar::interfaceAnimation(), hangar::kButtonGlow);
     m_items.push_back(m_oneKeyButton);

@@ -28,7 +28,8 @@ bool BossLevelStand::init(int, const Table<BossData>& forms)
     container->setScale(shown.previewPlace[0]);
     addChild(container);
     for (const BossLayer& layer : kLayers) {
-        AnimationElement* element = AnimationElement::create(shown.animFile, forms.front()->imageFiles, shown.hue);
+        AnimationElement* element =
+            AnimationElement::create(shown.animFile, forms.front()->imageFiles, shown.hue);
         if (!element)
             break;
         if (layer.glows)

@@ -86,13 +86,15 @@ void GS_LevelDetails::addBoss(const StageInfoData& stage)
     if (!forms || forms->empty())
         return;
     // A large boss is described by its second form, if it has one.
-    const BossData& boss = *forms->row(kind == StageInfoData::kPreviewLargeBoss && forms->count() > 1 ? 1 : 0);
+    const BossData& boss =
+        *forms->row(kind == StageInfoData::kPreviewLargeBoss && forms->count() > 1 ? 1 : 0);
 
     const Size size = getContentSize();
     const Rect window(kClipMargin, Size(size.width - 2 * kClipMargin.x, size.height - 2 * kClipMargin.y));
     ClipLayer* clip = layout::add(this, ClipLayer::createWithSize(window.size()), window.origin(), kBossZ);
     const Point offset(boss.previewPlace[1], boss.previewPlace[2]);
-    m_boss = layout::add(clip, BossLevelStand::create(index, *forms), window.center() - window.origin() + offset);
+    m_boss =
+        layout::add(clip, BossLevelStand::create(index, *forms), window.center() - window.origin() + offset);
 
     layout::add(this, XLabel::create(boss.bossName, kNameFontSize, kAlignHCenter | kAlignTop, kStrokeOutline),
                 {kNameX, size.height - kNameDrop}, kTextZ);
@@ -107,8 +109,8 @@ float GS_LevelDetails::addCaption(const char* text, float y)
 
 void GS_LevelDetails::addText(const std::string& text, float top, float lineSpace, Color color)
 {
-    XStyledLabel* label =
-        XStyledLabel::create(text, kDefaultFontName, kFontSize, kAlignTopLeft, kAlignTopLeft, kTextWidth, lineSpace);
+    XStyledLabel* label = XStyledLabel::create(text, kDefaultFontName, kFontSize, kAlignTopLeft,
+                                               kAlignTopLeft, kTextWidth, lineSpace);
     layout::add(this, label, {m_textX, top}, kTextZ)->setColor(color);
 }
 
@@ -119,7 +121,8 @@ void GS_LevelDetails::addScanLine()
     line->setAnchorPoint(kAnchorBottom);
     line->setOpacity(kScanOpacity);
     line->setBlendFuncTest();
-    line->runAction(act::forever(act::sequence({act::moveTo(kScanSeconds, {start.x, kScanEndY}), act::place(start)})));
+    line->runAction(
+        act::forever(act::sequence({act::moveTo(kScanSeconds, {start.x, kScanEndY}), act::place(start)})));
 }
 
 void GS_LevelDetails::cycle(float dt)

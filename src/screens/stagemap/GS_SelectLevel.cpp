@@ -69,10 +69,12 @@ bool GS_SelectLevel::init()
     if (!GSLayer::init())
         return false;
     m_buttons = XButtonGroup::create(this);
-    m_highestUnlocked = std::clamp(HeronData::sharedData()->userEntity()->curActivateMaxStage, 0, kLastStageIndex);
+    m_highestUnlocked =
+        std::clamp(HeronData::sharedData()->userEntity()->curActivateMaxStage, 0, kLastStageIndex);
     m_chosen = m_highestUnlocked;
 
-    layout::addSprite(this, "gameUI/baseUI/stage_background.jpg", {Common::viewCenter().x, 0})->setAnchorPoint(kAnchorBottom);
+    layout::addSprite(this, "gameUI/baseUI/stage_background.jpg", {Common::viewCenter().x, 0})
+        ->setAnchorPoint(kAnchorBottom);
     addGrid();
     m_bar = SortieBar::add(this, m_buttons, {kBarZ, kBackZ, kBarZ});
     addScrollView();
@@ -107,7 +109,8 @@ void GS_SelectLevel::addGrid()
 void GS_SelectLevel::addScrollView()
 {
     m_map = XSprite::create();
-    m_scrollView = XScrollView::create(m_map, {0, 0, Common::viewWidth(), Common::viewHeight() - kViewTopMargin});
+    m_scrollView =
+        XScrollView::create(m_map, {0, 0, Common::viewWidth(), Common::viewHeight() - kViewTopMargin});
     m_scrollView->setDirection(kScrollVertical);
     m_scrollView->setHideOutsideItems(false);
     m_scrollView->setMaxSpeed(kMaxFlingSpeed);
@@ -118,7 +121,8 @@ void GS_SelectLevel::addStage(Point point, int iconAnimation)
 {
     const int index = int(m_stages.size());
     Stage& stage = m_stages.emplace_back(Stage{point});
-    stage.button = layout::addButton(m_map, m_buttons, XButton::create(0, 0, kStageArea.width, kStageArea.height), point, kStageZ);
+    stage.button = layout::addButton(
+        m_map, m_buttons, XButton::create(0, 0, kStageArea.width, kStageArea.height), point, kStageZ);
     stage.button->setAnchorPoint(kAnchorCenter);
     if (index > m_highestUnlocked) {
         layout::addSprite(stage.button, "gameUI/baseUI/stage_image_stage.png", {})->setOpacity(kDimmed);
@@ -154,9 +158,10 @@ void GS_SelectLevel::addMarkers()
 
 AnimationElement* GS_SelectLevel::addLoop(Node* parent, int animationId)
 {
-    AnimationElement* animation = layout::animation(
-        "gameUI/selectLevel/xuanguan.am",
-        {"gameUI/selectLevel/xuanguan.png", "gameUI/selectLevel/bosstouxiang.png", "gameUI/selectLevel/xuanguan_1.png"});
+    AnimationElement* animation =
+        layout::animation("gameUI/selectLevel/xuanguan.am",
+                          {"gameUI/selectLevel/xuanguan.png", "gameUI/selectLevel/bosstouxiang.png",
+                           "gameUI/selectLevel/xuanguan_1.png"});
     parent->addChild(animation);
     animation->startAnimation(animationId);
     return m_animations.emplace_back(animation);
@@ -202,7 +207,8 @@ void GS_SelectLevel::actionPerformed(XActionEvent* event)
         Utilities::getInstance()->showLoadingAnim(kStateBattle);
     } else if (source == m_bar.back) {
         SceneManager::getInstance()->replaceGameState(kStateHangar);
-    } else if (const auto stage = std::ranges::find(m_stages, source, &Stage::button); stage != m_stages.end()) {
+    } else if (const auto stage = std::ranges::find(m_stages, source, &Stage::button);
+               stage != m_stages.end()) {
         chooseStage(int(stage - m_stages.begin()));
     }
 }
@@ -221,7 +227,8 @@ void GS_SelectLevel::chooseStage(int index)
     markChosen(index);
     openDetails();
     m_details->setScale(0);
-    m_details->runAction(act::sequence({act::scaleTo(kDetailsGrowSeconds, kDetailsOvershoot), act::scaleTo(kDetailsSettleSeconds, 1)}));
+    m_details->runAction(act::sequence(
+        {act::scaleTo(kDetailsGrowSeconds, kDetailsOvershoot), act::scaleTo(kDetailsSettleSeconds, 1)}));
 }
 
 void GS_SelectLevel::markChosen(int index)
@@ -241,7 +248,8 @@ void GS_SelectLevel::openDetails()
 {
     closeDetails();
     m_details = GS_LevelDetails::create(this, m_chosen + 1);
-    const Point corner(Common::viewCenter().x - m_details->getContentSize().width / 2, Common::viewHeight() - kDetailsDrop);
+    const Point corner(Common::viewCenter().x - m_details->getContentSize().width / 2,
+                       Common::viewHeight() - kDetailsDrop);
     layout::add(this, m_details, corner, kDetailsZ);
 }
 

@@ -26,7 +26,8 @@ Point startOffset(float dx, float degrees)
 StagePath StagePath::between(Point from, Point to)
 {
     const float degrees = XTool::getLineDegrees(from.x, from.y, to.x, to.y);
-    const Point step = Point(std::cos(XTool::toRadians(degrees)), std::sin(XTool::toRadians(degrees))) * kSpacing;
+    const Point step =
+        Point(std::cos(XTool::toRadians(degrees)), std::sin(XTool::toRadians(degrees))) * kSpacing;
     Point dot = from + startOffset(to.x - from.x, degrees);
     const int count = int(std::hypot(double(to.x - dot.x), double(to.y - dot.y))) / kSpacing;
 
