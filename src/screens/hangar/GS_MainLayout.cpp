@@ -23,7 +23,7 @@ constexpr Point kCrystalCount{112, -62};
 constexpr int kCrystalFontSize = 22;
 
 // From the middle of the view.
-constexpr Point kPlatform{0, -150};
+constexpr Point kPlatform{0, -165};
 constexpr Point kPlatformLight{0, -125};
 constexpr float kPlatformParticleScale = 1.6f;
 

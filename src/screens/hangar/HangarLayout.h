@@ -12,6 +12,8 @@ enum ZOrder : int {
     kFrameZ,
     kPanelZ,
     kButtonZ,
+    // In a short view a card overlaps the chest.
+    kCardZ,
     kSortieZ = 8,
     kGuideDimmerZ = 14,
     kAboveGuideZ,

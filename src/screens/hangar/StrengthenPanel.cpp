@@ -33,9 +33,7 @@ void StrengthenPanel::build(Node* layer, XButtonGroup* buttons)
     addOneKeyButton(layer, buttons);
 
     m_priceLabel = XLabel::create("水晶", kPriceFontSize, kAlignCenter, kStrokeOutline);
-    const Point abovePlate(0, m_oneKeyButton->getHeight() / 2 + kPriceGap);
-    m_items.push_back(
-        layout::add(layer, m_priceLabel, m_oneKeyButton->getPosition() + abovePlate, hangar::kPanelZ));
+    layout::add(m_oneKeyButton, m_priceLabel, {0, m_oneKeyButton->getHeight() / 2 + kPriceGap});
     for (Node* item : m_items)
         item->setVisible(false);
 }
@@ -43,7 +41,7 @@ void StrengthenPanel::build(Node* layer, XButtonGroup* buttons)
 void StrengthenPanel::addCard(Node* layer, XButtonGroup* buttons, Attribute attribute)
 {
     const Point center = Common::viewCenter() + kCardOffsets[attribute];
-    XSprite* card = layout::add(layer, XSprite::create(), center, hangar::kPanelZ);
+    XSprite* card = layout::add(layer, XSprite::create(), center, hangar::kCardZ);
     m_levelDisplays[attribute] = addLoop(card, hangar::interfaceAnimation(), hangar::kFirstLevelDisplay);
     addLoop(card, hangar::interfaceAnimation(), hangar::kCardFrame);
     addLoop(card, hangar::attributeIcon(), attribute);

@@ -209,7 +209,7 @@ Cells bossCells(TableBaker& baker, const Row& boss, const Row& form, int index, 
 
     const double depth = form.number("depth", 200, kBossDepth);
     const Armament armament(baker, form);
-    const Offset previewAt = boss.offset("preview_at");
+    const Offset previewAt = boss.offset("preview_at", {0, -38}); // clear of the texts below
     std::vector<double> loot;
     for (const Value& name : form.items("loot"))
         loot.push_back(baker.rows("loot")[name].id);
