@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "platform/Jni.h"
+#include "support/Process.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +43,7 @@ bool startJava()
                            "-XX:-UsePerfData",
                            "-Xcheck:jni",
                            "-XX:+DisplayVMOutputToStderr",
-                           "-XX:+AllowUserSignalHandlers",
+
                            "-Dfile.encoding=UTF-8",
                            "-Djava.awt.headless=true"};
     std::vector<JavaVMOption> options;
@@ -70,6 +71,13 @@ Result java(const char* className, const char* method, const Args&... arguments)
         std::abort();
     }
     return *result;
+}
+
+bool loadHost(bool slowDevice)
+{
+    // The only pointers to what inflates the jars lie in the Java heap, where the leak check cannot see.
+    const LeakAmnesty amnesty;
+    return startJava() && tryJava(kShell, "load", buildFolder().string(), slowDevice);
 }
 
 void touch(const char* method, Point point)
@@ -112,7 +120,7 @@ std::string GameDriver::openHost(const Options& options)
     Clock::simulate(options.epochSeconds * 1000);
     Director::instance().setDrawing(options.draw);
 
-    if (!startJava() || !tryJava(kShell, "load", buildFolder().string(), options.slowDevice))
+    if (!loadHost(options.slowDevice))
         return "cannot load the Java host from " + buildFolder().string();
     m_open = true;
     return java<std::string>(kWindow, "open", fs::absolute(m_options.resources).string(),

@@ -14,6 +14,11 @@ const char* __asan_default_options()
     return "intercept_tls_get_addr=0";
 }
 
+const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 const char* __ubsan_default_options()
 {
     return "print_stacktrace=1";
@@ -32,6 +37,19 @@ int dlclose(void*)
 }
 
 } // extern "C"
+
+LeakAmnesty::LeakAmnesty()
+{
+    __lsan_disable();
+}
+
+LeakAmnesty::~LeakAmnesty()
+{
+    __lsan_enable();
+}
+#else
+LeakAmnesty::LeakAmnesty() = default;
+LeakAmnesty::~LeakAmnesty() = default;
 #endif
 
 void endProcess(int status)
