@@ -91,8 +91,8 @@ TEST_F(HangarTest, ALockedPlaneShowsHowToGetItAndNeitherFliesNorIsStrengthened)
 {
     user().itemCounts[kItemCrystal] = 99999;
     enter(kStateHangar);
-    for (const int offer : std::vector<int>{kNoPopUp, IUIConst::kPopUpThirdPlane, IUIConst::kPopUpLimitCountGift,
-                                            IUIConst::kPopUpLimitTimeGift}) {
+    for (const int offer : std::vector<int>{kNoPopUp, IUIConst::kPopUpThirdPlane,
+                                            IUIConst::kPopUpLimitCountGift, IUIConst::kPopUpLimitTimeGift}) {
         press(kNext);
         EXPECT_EQ(topPopUp(), offer);
         EXPECT_EQ(Utilities::getInstance()->isTipDialogShown(), offer == kNoPopUp);

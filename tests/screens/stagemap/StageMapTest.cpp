@@ -94,8 +94,9 @@ TEST_F(StageMapTest, TheDetailsDescribeTheBossThatTheStageNames)
     stage->stageIntro = "story";
     tables.stageInfos.assign(1, stage);
 
-    const std::pair<std::vector<float>, const char*> cases[] = {
-        {{1, 0}, "mid 1"}, {{2, 0}, "large 2"}, {{2, 1}, "single"}, {{2, 9}, "story"}, {{0, 0}, "story"}, {{}, "story"}};
+    const std::pair<std::vector<float>, const char*> cases[] = {{{1, 0}, "mid 1"},  {{2, 0}, "large 2"},
+                                                                {{2, 1}, "single"}, {{2, 9}, "story"},
+                                                                {{0, 0}, "story"},  {{}, "story"}};
     for (const auto& [reference, text] : cases) {
         stage->bossPreview = reference;
         enterWithUnlocked(0);
