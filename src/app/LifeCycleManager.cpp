@@ -1,6 +1,7 @@
 #include "app/LifeCycleManager.h"
 
 #include "app/SceneManager.h"
+#include "battle/scene/GS_Game.h"
 #include "engine/scene/Director.h"
 #include "gamedata/business/GiftBusiness.h"
 #include "gamedata/client/HeronData.h"
@@ -63,6 +64,8 @@ void LifeCycleManager::pauseGame()
     HeronData* data = HeronData::sharedData();
     data->giftBusiness()->setPauseTime(DateTimeUtil::getNowSystemTime());
     data->userBusiness()->saveUserDataGamePause();
+    if (GS_Game* battle = SceneManager::getInstance()->getBattle())
+        battle->openPausePopUpUI();
 }
 
 void LifeCycleManager::resumeGame()

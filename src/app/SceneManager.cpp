@@ -5,9 +5,11 @@
 #include "app/GameLayer.h"
 #include "app/LifeCycleManager.h"
 #include "app/Utilities.h"
+#include "battle/scene/GS_Game.h"
 #include "engine/actions/Actions.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/TextureCache.h"
+#include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "platform/PlatformFunction.h"
@@ -17,6 +19,7 @@
 #include "screens/stagemap/GS_SelectLevel.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
+#include "ui/overlays/Marquee.h"
 
 using namespace engine;
 
@@ -76,7 +79,11 @@ void SceneManager::replaceGameState(int id, kReplaceStateType kind, const Argume
     m_targetId = id;
     m_switchKind = kind;
     switch (kind) {
-    case kReplaceAtOnce: setGameState(layer); break;
+    case kReplaceAtOnce:
+        if (getBattle())
+            Marquee::getInstance()->reset();
+        setGameState(layer);
+        break;
     case kReplaceThroughBlack: showBlack(layer); break;
     case kReplaceThroughWhite: showWhite(layer); break;
     }
@@ -89,6 +96,8 @@ void SceneManager::setGameState(GSLayer* layer)
     m_state = layer ? layer : setGameStateLayer();
     if (m_state)
         m_currentTag = m_state->getStateTag();
+    if (getBattle())
+        releaseTempFightScene();
     playBackgroundMusic(m_state);
     m_scene->addChild(m_state, kStateZ);
     switch (std::exchange(m_switchKind, kReplaceAtOnce)) {
@@ -119,8 +128,45 @@ GSLayer* SceneManager::setGameStateLayer()
     case kStateStageMap: return GS_SelectLevel::create();
     case kStateHangar: return GS_Main::create();
     case kStateLaunch: return LaunchScene::create();
+    case kStateBattle: return createBattle();
     default: return nullptr;
     }
+}
+
+GSLayer* SceneManager::createBattle()
+{
+    HeronData::sharedData()->fightBusiness()->initFightData();
+    GS_Game* battle = GS_Game::create();
+    Marquee::getInstance()->hide();
+    Utilities::getInstance()->removeTouchParticleEffect(true);
+    return battle;
+}
+
+GS_Game* SceneManager::getBattle() const
+{
+    return dynamic_cast<GS_Game*>(m_state.get());
+}
+
+void SceneManager::createTempFightScene()
+{
+    releaseTempFightScene();
+    m_tempFightScene = GS_Game::create();
+    m_tempFightScene->loadAllResourcesAndInit();
+}
+
+GS_Game* SceneManager::getTempFightScene()
+{
+    if (m_tempFightScene)
+        m_tempFightScene->startAdvanceBattle();
+    return m_tempFightScene;
+}
+
+void SceneManager::releaseTempFightScene()
+{
+    // Its pending calls would keep an unused one alive for ever.
+    if (m_tempFightScene && m_tempFightScene != getBattle())
+        m_tempFightScene->cleanup();
+    m_tempFightScene = nullptr;
 }
 
 void SceneManager::playBackgroundMusic(GSLayer* state)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class GS_Game;
+
 // Owns the game's one scene and its current state, and switches states by id. Each frame, touch and key
 // goes first to the overlay service and then to the current state.
 class SceneManager : public engine::Object {
@@ -20,12 +22,19 @@ public:
     engine::Scene* gameScene() const { return m_scene; }
     // Null when the last switch created nothing.
     GSLayer* getGameState() const { return m_state; }
+    // The current state if it is a battle of any kind, else null.
+    GS_Game* getBattle() const;
     int getGameStateId() const { return m_targetId; }
     int getCurrentTag() const { return m_currentTag; }
 
     // Switches at once, to the given layer or else to a new state of that id. The old state lives until
     // the end of the frame. A switch asked for while another runs is carried out when that one has ended.
     void replaceGameState(int id, GSLayer* layer = nullptr);
+
+    // The first battle, loaded in advance for the opening cut-scene to hand over to. It is kept until a battle
+    // becomes the current state; from then on, and if none was built, the getter gives null.
+    void createTempFightScene();
+    GS_Game* getTempFightScene();
 
     void gameCycle(float dt);
     // Each returns whether something took the input. Touches are dropped for 0.1 s after a switch.
@@ -53,6 +62,8 @@ private:
     void setGameState(GSLayer* layer);
     void leaveGameState();
     GSLayer* setGameStateLayer();
+    static GSLayer* createBattle();
+    void releaseTempFightScene();
     void playBackgroundMusic(GSLayer* state);
     void unlockAfter(float seconds);
     void setReplaceLockTrue();
@@ -70,6 +81,7 @@ private:
 
     engine::Ref<engine::Scene> m_scene;
     engine::Ref<GSLayer> m_state;
+    engine::Ref<GS_Game> m_tempFightScene;
     int m_targetId = kStateNone;
     kReplaceStateType m_switchKind = kReplaceAtOnce;
     Arguments m_arguments;

@@ -1,6 +1,8 @@
 #include "playtest/Commands.h"
 
 #include "app/SceneManager.h"
+#include "app/Utilities.h"
+#include "battle/scene/GS_Game.h"
 #include "engine/core/Log.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
@@ -13,6 +15,7 @@
 #include "playtest/Words.h"
 #include "services/storage/UserDefaultUtil.h"
 #include "support/GameDriver.h"
+#include "ui/popups/PopupUIManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +108,31 @@ void state(GameDriver&, Words& words)
     SceneManager::getInstance()->replaceGameState(words.count());
 }
 
+void startFight(GameDriver& game, Words& words, GameStateId stateId)
+{
+    constexpr int kPatience = 1200;
+    SceneManager* scenes = SceneManager::getInstance();
+    game.stepUntil([&] { return scenes->getGameStateId() != kStateLaunch; });
+    PopupUIManager::getInstance()->clearAllUI();
+    FightBusiness& fight = *HeronData::sharedData()->fightBusiness();
+    fight.stageIndex = words.integer(0, kLastStageIndex);
+    fight.planeId = words.integer(0, kPlaneCount - 1);
+
+    Utilities::getInstance()->showLoadingAnim(stateId);
+    const auto hasFlownIn = [&] {
+        const GS_Game* battle = scenes->getBattle();
+        return battle && !Utilities::getInstance()->getLoadingAnim() &&
+               battle->getState() != kBattleStateLoading && battle->getState() != kBattleStateReady;
+    };
+    if (!game.stepUntil(hasFlownIn, kPatience))
+        throw Failure("the fight did not begin");
+}
+
+void battle(GameDriver& game, Words& words)
+{
+    startFight(game, words, kStateBattle);
+}
+
 void fly(GameDriver& game, Words& words)
 {
     const Pilot::Record record = Pilot(game).fly(words.count());
@@ -183,6 +211,7 @@ constexpr Command kCommands[] = {
     {"level", "PLANE L", "sets a plane's level", level},
     {"unlock", "STAGE", "sets the highest unlocked stage", unlock},
     {"state", "ID", "asks for a game state", state},
+    {"battle", "STAGE PLANE", "starts that fight and runs until the plane has flown in", battle},
     {"fly", "N", "a pilot plays until the stage is cleared, a panel opens or N frames have passed", fly},
     {"monkey", "N", "N frames of random touches, keys, backgrounding and payment answers", monkey},
     {"shot", "FILE", "writes the frame as a PNG", shot},

@@ -1,6 +1,7 @@
 #include "playtest/Report.h"
 
 #include "app/SceneManager.h"
+#include "battle/scene/GS_Game.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/io/Files.h"
@@ -63,7 +64,8 @@ Field items(const UserEntity& user)
 
 Field battleState()
 {
-    return {"battle", "null"};
+    const GS_Game* battle = SceneManager::getInstance()->getBattle();
+    return {"battle", battle ? std::to_string(battle->getState()) : "null"};
 }
 
 Field report(const GameDriver& game)

@@ -37,5 +37,7 @@ void LaunchScene::lanchFinish()
 
 void LaunchScene::launchFinishCallback()
 {
+    if (isFirstRun())
+        SceneManager::getInstance()->createTempFightScene();
     SceneManager::getInstance()->replaceGameState(kStateTitle);
 }

@@ -2,6 +2,7 @@
 
 #include "app/SceneManager.h"
 #include "app/Utilities.h"
+#include "battle/scene/GS_Game.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ColorLayer.h"
 #include "gamedata/client/HeronData.h"
@@ -172,4 +173,6 @@ void LoadingAnimation::playOutTextAnimCallback()
 void LoadingAnimation::loadingProgressAnimCallback()
 {
     setPercent(m_percent + 1);
+    if (GS_Game* battle = SceneManager::getInstance()->getBattle())
+        battle->loadResource(m_progressElement->getAttackFrameCount());
 }

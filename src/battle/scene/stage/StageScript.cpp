@@ -172,13 +172,7 @@ bool StageScript::isDialogueDue(const EnemyAction& row, int triggerIndex)
 
 void StageScript::openDialogue(const EnemyAction& row)
 {
-    if (m_game.isDialogueShowing() || m_game.getState() != kBattleStateFight)
-        return;
-    DialogueBusiness& chain = dialogueOf(row);
-    m_game.showDialogue(&row, chain.getCurDialogueId());
-    // One that cannot be shown is passed over, or a boss would wait for it for ever.
-    if (!m_game.isDialogueShowing())
-        chain.nextDialogue();
+    m_game.showDialogue(&row, dialogueOf(row).getCurDialogueId());
 }
 
 void StageScript::checkDialogueOf(const EnemyPlane& enemy)
