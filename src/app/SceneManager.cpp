@@ -6,6 +6,7 @@
 #include "app/LifeCycleManager.h"
 #include "app/Utilities.h"
 #include "battle/scene/GS_Game.h"
+#include "defense/DefenseFightScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/TextureCache.h"
@@ -129,6 +130,9 @@ GSLayer* SceneManager::setGameStateLayer()
     case kStateHangar: return GS_Main::create();
     case kStateLaunch: return LaunchScene::create();
     case kStateBattle: return createBattle();
+    case kStateDefense:
+        HeronData::sharedData()->fightBusiness()->initFightData();
+        return DefenseFightScene::create();
     default: return nullptr;
     }
 }

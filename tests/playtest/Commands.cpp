@@ -108,7 +108,8 @@ void state(GameDriver&, Words& words)
     SceneManager::getInstance()->replaceGameState(words.count());
 }
 
-void startFight(GameDriver& game, Words& words, GameStateId stateId)
+template <GameStateId stateId>
+void startFight(GameDriver& game, Words& words)
 {
     constexpr int kPatience = 1200;
     SceneManager* scenes = SceneManager::getInstance();
@@ -126,11 +127,6 @@ void startFight(GameDriver& game, Words& words, GameStateId stateId)
     };
     if (!game.stepUntil(hasFlownIn, kPatience))
         throw Failure("the fight did not begin");
-}
-
-void battle(GameDriver& game, Words& words)
-{
-    startFight(game, words, kStateBattle);
 }
 
 void fly(GameDriver& game, Words& words)
@@ -211,7 +207,9 @@ constexpr Command kCommands[] = {
     {"level", "PLANE L", "sets a plane's level", level},
     {"unlock", "STAGE", "sets the highest unlocked stage", unlock},
     {"state", "ID", "asks for a game state", state},
-    {"battle", "STAGE PLANE", "starts that fight and runs until the plane has flown in", battle},
+    {"battle", "STAGE PLANE", "starts that fight and runs until the plane has flown in",
+     startFight<kStateBattle>},
+    {"defense", "STAGE PLANE", "the same for the defense battle", startFight<kStateDefense>},
     {"fly", "N", "a pilot plays until the stage is cleared, a panel opens or N frames have passed", fly},
     {"monkey", "N", "N frames of random touches, keys, backgrounding and payment answers", monkey},
     {"shot", "FILE", "writes the frame as a PNG", shot},

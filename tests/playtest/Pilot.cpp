@@ -10,6 +10,7 @@
 #include "battle/scene/hud/BattleHud.h"
 #include "battle/scene/hud/MagnetOffer.h"
 #include "battle/scene/hud/Stock.h"
+#include "defense/DefenseFightScene.h"
 #include "gamedata/business/FightBusiness.h"
 #include "support/GameDriver.h"
 #include "ui/popups/PopupUIManager.h"
@@ -39,6 +40,11 @@ float stepsPerFrame()
 Rect room()
 {
     return grown(Rect({}, Common::viewSize()), -kEdge);
+}
+
+bool isDefense(GS_Game& game)
+{
+    return dynamic_cast<DefenseFightScene*>(&game);
 }
 
 // Clear of every button.
@@ -101,8 +107,9 @@ void Pilot::decide(GS_Game& game)
 
     const float column = m_lookout.target().value_or(Common::viewCenter()).x;
     const Point wish = m_lookout.loot().value_or(Point(column, kCruiseHeight));
-    const Dodger::Course course =
-        Dodger(game.getPlane()->getHitBox(), room(), m_lookout.threats()).choose(wish);
+    const Rect hitBox = game.getPlane()->getHitBox();
+    const Rect reach = isDefense(game) ? Rect(hitBox.center(), {}) : room();
+    const Dodger::Course course = Dodger(hitBox, reach, m_lookout.threats()).choose(wish);
     m_velocity = course.velocity;
 
     XButton* bomb = game.hud().getBombButton();
@@ -117,6 +124,10 @@ void Pilot::decide(GS_Game& game)
 
 void Pilot::steer(GS_Game& game)
 {
+    if (isDefense(game)) {
+        aim();
+        return;
+    }
     const Point plane = positionOf(*game.getPlane());
     if (m_finger && (m_planeGoal - plane).length() > kLostGrip) {
         liftFinger();
@@ -130,6 +141,15 @@ void Pilot::steer(GS_Game& game)
     const Point next = m_planeGoal + m_velocity * stepsPerFrame();
     m_planeGoal = {std::clamp(next.x, room().x, room().maxX()), std::clamp(next.y, room().y, room().maxY())};
     m_finger = m_planeGoal + kFingerBelowPlane;
+    m_driver.touchMove(*m_finger);
+}
+
+void Pilot::aim()
+{
+    if (!m_finger)
+        m_driver.touchDown(openSpot());
+    const Point target = m_lookout.target().value_or(Common::viewCenter());
+    m_finger = {std::clamp(target.x, room().x, room().maxX()), std::clamp(target.y, room().y, room().maxY())};
     m_driver.touchMove(*m_finger);
 }
 

@@ -9,7 +9,8 @@ class GS_Game;
 class XButton;
 
 // Plays a battle with one finger and no favours: it looks at the fight fifteen times a second, dodges,
-// aims, collects, bombs when it sees no way out, and taps through dialogues and guides.
+// aims, collects, bombs when it sees no way out, and taps through dialogues and guides. In the defense
+// battle it turns the plane to its targets instead.
 class Pilot {
 public:
     struct Record {
@@ -28,6 +29,7 @@ private:
     void fight(GS_Game& game);
     void decide(GS_Game& game);
     void steer(GS_Game& game);
+    void aim();
     void tapThrough(GS_Game& game);
     void press(XButton* button);
     void liftFinger();
