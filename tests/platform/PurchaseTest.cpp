@@ -96,6 +96,25 @@ TEST_F(Purchase, RepeatedAndLateAnswersGrantNothingMore)
     EXPECT_THAT(granted, ElementsAre(ZtPayEvent::EVENT_TYPE_BUY_HP_SUCCESS));
 }
 
+TEST_F(Purchase, OnlyTheGrantOfTheRequestThatSucceededRunsAndItRunsBeforeTheSellerHears)
+{
+    const auto payFor = [this](int goods) {
+        ZtLibSDKUtil::getInstance()->pay(kPayHp, [this, goods] { granted.push_back(goods); });
+    };
+    constexpr int kDeclined = -1, kPaid = -2, kIgnored = -3;
+    observe("GS_Game");
+    payFor(kDeclined);
+    step(3);
+
+    setPayments(Payments::Hold);
+    payFor(kPaid);
+    payFor(kIgnored);
+    releasePayment();
+    answerPayment(1, kPayHp);
+    step(3);
+    EXPECT_THAT(granted, ElementsAre(kPaid, ZtPayEvent::EVENT_TYPE_BUY_HP_SUCCESS));
+}
+
 TEST_F(Purchase, AnObserverCanStartTheNext)
 {
     Notifications::instance().addObserver(this, "GS_Main", [](Object*) { pay(kPayBomb); });

@@ -83,6 +83,8 @@ void startOpeningWithNewPlane()
     if (!isBeforeOpening())
         return;
     fight().planeId = HeronData::sharedData()->userBusiness()->getOwnBestPlaneId();
+    if (GS_Game* builtInAdvance = SceneManager::getInstance()->getTempFightScene())
+        builtInAdvance->refreshPlane();
     startOpening();
 }
 
