@@ -19,6 +19,14 @@ public:
     void addEnemyBullet(EnemyBullet* bullet) override { m_bullets.push_back(bullet); }
     XPlane* getPlane() override { return m_plane; }
 
+    using GlFixture::writePicture;
+    // Animations of one white frame each, by id and length in ticks. An id that is left out has no frames.
+    static void writeAnimations(const std::string& path, const std::map<int, int>& ticksById);
+    // Appends a row to the bullet table. Its file has animations 0 to 5, of id + 1 ticks.
+    static BulletData* addBulletRow(int shootType = 0, std::vector<float> params = {});
+    // 100 hit points and an attack of 50, with the animations given.
+    static EnemyData* enemyRow(const std::map<int, int>& ticksById = {{0, 1}});
+
 protected:
     static constexpr float kBulletSpeed = 4;
     // Of every frame of every animation.
@@ -28,12 +36,6 @@ protected:
     void SetUp() override;
     void movePlane(engine::Point position);
 
-    // Animations of one white frame each, by id and length in ticks. An id that is left out has no frames.
-    static void writeAnimations(const std::string& path, const std::map<int, int>& ticksById);
-    // Appends a row to the bullet table. Its file has animations 0 to 5, of id + 1 ticks.
-    static BulletData* addBulletRow(int shootType = 0, std::vector<float> params = {});
-    // 100 hit points and an attack of 50, with the animations given.
-    static EnemyData* enemyRow(const std::map<int, int>& ticksById = {{0, 1}});
     // Appends a straight track, travelled at an even pace, to the track table.
     static void addTrackRow(engine::Point travel);
     EnemyPlane* spawn(EnemyData* data, engine::Point position, std::vector<const char*> trackGroups = {});

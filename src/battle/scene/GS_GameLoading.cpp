@@ -126,7 +126,6 @@ void GS_Game::runLoadingStep(int step)
     case kStepTables:
         clearAllCahce();
         loadStageData();
-        m_stageEnd->initEndGetLoot(kCoverZ);
         initStage();
         break;
     case kStepTextures:
@@ -194,6 +193,8 @@ void GS_Game::initStage()
         return;
     }
     setBossLootNum(0);
+    m_stageEnd->initCover(kCoverZ);
+    m_stageEnd->initEndGetLoot(tables->lootEndDatas);
     m_preloader->setStage(m_subStageInfo, &m_script->rows(), fight().planeId);
 }
 

@@ -22,15 +22,16 @@ constexpr float kFlyOffSeconds = 2.6f;
 
 } // namespace
 
-void StageEnd::initEndGetLoot(int coverZ)
+void StageEnd::initCover(int z)
 {
     m_mapCover = MapCover::create();
-    m_game.addChild(m_mapCover, coverZ);
+    m_game.addChild(m_mapCover, z);
+}
 
-    const Table<LootEndData>& rows = GameData::sharedGameData()->lootEndDatas;
-    if (rows.empty())
-        return;
-    m_endLastFrame = rows.back()->dropFrame;
+void StageEnd::initEndGetLoot(const Table<LootEndData>& rows)
+{
+    m_showers.clear();
+    m_endLastFrame = rows.empty() ? 0 : rows.back()->dropFrame;
     for (LootEndData* row : rows) {
         if (row->showerGroup < 0 || row->showerGroup > rows.back()->showerGroup)
             continue;

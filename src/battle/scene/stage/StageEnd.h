@@ -14,8 +14,8 @@ struct LootEndData;
 class StageEnd {
 public:
     explicit StageEnd(GS_Game& game) : m_game(game) {}
-    // Reads the stage's loot shower and puts the cover into the scene.
-    void initEndGetLoot(int coverZ);
+    void initCover(int z);
+    void initEndGetLoot(const Table<LootEndData>& rows);
     void setMagnetAvailable(bool available) { m_magnetAvailable = available; }
 
     // Every frame after the script's last row.
