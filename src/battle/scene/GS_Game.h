@@ -262,6 +262,7 @@ private:
     // The upgrade notice, the rampage overlay and the stage-begin tip, which cycleEffect() steps.
     void initAnimation();
     void playStageTipAnim();
+    void playStageBeginSound();
     void cycleUI();
     void cycleEffect();
     // In the fight: the HUD's buttons, then the dialogue's.

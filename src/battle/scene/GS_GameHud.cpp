@@ -34,7 +34,12 @@ void GS_Game::playStageTipAnim()
 {
     m_notices->showStageTip(fight().stageIndex);
     if (m_rules.playsStageBeginSound)
-        HeronData::sharedData()->sound()->playEffect(stageBeginSound(fight().stageIndex));
+        playStageBeginSound();
+}
+
+void GS_Game::playStageBeginSound()
+{
+    HeronData::sharedData()->sound()->playEffect(stageBeginSound(fight().stageIndex));
 }
 
 void GS_Game::showUpgrade(int kind)

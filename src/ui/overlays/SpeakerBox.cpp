@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* kAnimationPath = "gameUI/effect/story-chart.am";
 constexpr const char* kFramePicture = "gameUI/effect/story-chart.png";
+constexpr const char* kCompactNameStyle = "c=70d8ff";
 constexpr float kPortraitWidth = 170;
 constexpr float kTextIndent = 178;
 constexpr float kLineWidth = 428;
@@ -38,8 +39,11 @@ bool SpeakerBox::init(const Content& content)
     setFlipX(right);
     layout::add(this, m_portrait, {right ? -kPortraitWidth : 0, 0}, 1, kPortraitTag);
     m_name = addLabel(content.name, kNameSize, 0, kNameY, kNameTag);
-    if (content.isCompact)
+    if (content.isCompact) {
         m_name->setLabelAnchor(kAlignLeft | kAlignVCenter);
+        // So close above the line, only its colour sets it apart.
+        m_name->setDefaultStyle(XStyle::create(kCompactNameStyle));
+    }
     replaceLine(content.line);
     return true;
 }

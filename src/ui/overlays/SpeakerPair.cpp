@@ -78,8 +78,7 @@ void SpeakerPair::showLine(const DialogueCont& line)
     const Side side = sideOf(line);
     SpeakerBox*& box = m_boxes[static_cast<int>(side)];
     if (box && box->getPortraitId() == line.speakerId) {
-        box->getLine()->runAction(act::sequence({act::fadeOut(kFadeSeconds), XRemove::create()}));
-        typeWritingDialog(box->replaceLine(line.lineText));
+        refreshDialogueContent(line, box);
         return;
     }
     const float wait = box ? kChangeOfSpeakerSeconds : 0;
@@ -90,6 +89,12 @@ void SpeakerPair::showLine(const DialogueCont& line)
         act::easeOut(act::moveBy(kSlideSeconds, -offStage(side)), kSlideRate),
         act::call([this, arrived = box] { dialogueAEOpen(arrived); }),
     }));
+}
+
+void SpeakerPair::refreshDialogueContent(const DialogueCont& line, SpeakerBox* box)
+{
+    box->getLine()->runAction(act::sequence({act::fadeOut(kFadeSeconds), XRemove::create()}));
+    typeWritingDialog(box->replaceLine(line.lineText));
 }
 
 SpeakerBox* SpeakerPair::createDialogueAE(const DialogueCont& line)

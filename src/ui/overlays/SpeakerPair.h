@@ -42,6 +42,7 @@ public:
 private:
     using Node::init;
     void setDialogState(LineState state);
+    void refreshDialogueContent(const DialogueCont& line, SpeakerBox* box);
     SpeakerBox* createDialogueAE(const DialogueCont& line);
     void dialogueAEOpen(SpeakerBox* box);
     void showSpeaker(SpeakerBox* box);

@@ -61,10 +61,11 @@ bool Conversation::init(GS_Game* game, BattleHud* hud)
     m_shieldGuide = layout::add(this, Guide::createForButton(hud->getShieldButton()), {}, kGuideZ);
     m_steeringGuide = layout::add(this, Guide::createForSteering(), {}, kGuideZ);
 
-    m_buttons = XButtonGroup::create(this);
-    m_touchArea = layout::addButton(this, m_buttons, XButton::create(0, 0, Common::viewWidth(), height), {});
-    m_touchArea->setSoundOn(false);
-    m_touchArea->setVisible(false);
+    m_dialogueButtons = XButtonGroup::create(this);
+    m_dialogueTouchArea =
+        layout::addButton(this, m_dialogueButtons, XButton::create(0, 0, Common::viewWidth(), height), {});
+    m_dialogueTouchArea->setSoundOn(false);
+    m_dialogueTouchArea->setVisible(false);
     preload();
     return true;
 }
@@ -84,7 +85,7 @@ void Conversation::preload()
 
 void Conversation::show(const EnemyAction* row, int dialogueId)
 {
-    if (m_showing)
+    if (m_dialogueShowing)
         return;
     const GameData& tables = *GameData::sharedGameData();
     const DialogueData* record = tables.getDialogueDatas().row(dialogueId);
@@ -98,20 +99,20 @@ void Conversation::show(const EnemyAction* row, int dialogueId)
         if (DialogueCont* content = tables.dialogueConts.row(record->lineIds[i]))
             m_lines.push_back({content, frames::fromSeconds(record->lineTimes[i])});
     }
-    m_showing = true;
+    m_dialogueShowing = true;
     m_row = row;
-    m_mode = record->guideKind;
-    m_afterAction = record->dialogueType;
-    m_lineIndex = -1;
-    m_touchArea->setStatus(kButtonNormal);
-    m_touchArea->setVisible(true);
+    m_dialogueMode = record->guideKind;
+    m_dialogueAfter = record->dialogueType;
+    m_dialogueLine = -1;
+    m_dialogueTouchArea->setStatus(kButtonNormal);
+    m_dialogueTouchArea->setVisible(true);
     gotoGuide();
     nextDialogue();
 }
 
 void Conversation::gotoGuide()
 {
-    switch (m_mode) {
+    switch (m_dialogueMode) {
     case Mode::Story: break;
     case Mode::Bomb:
         m_hud->showBombUI();
@@ -138,7 +139,7 @@ void Conversation::dropGuide()
 
 bool Conversation::leaveGuide(Mode mode)
 {
-    if (!m_guide || m_mode != mode)
+    if (!m_guide || m_dialogueMode != mode)
         return false;
     close();
     m_game->gotoGame();
@@ -147,15 +148,15 @@ bool Conversation::leaveGuide(Mode mode)
 
 void Conversation::cycle()
 {
-    if (!m_showing)
+    if (!m_dialogueShowing)
         return;
     m_speakers->step();
     if (advancesByItself() && m_speakers->getLineState() == LineState::Complete) {
-        const int frames = m_lines[m_lineIndex].frames;
+        const int frames = m_lines[m_dialogueLine].frames;
         if (frames > 0 && m_speakers->getFramesComplete() >= frames)
             nextDialogue();
     }
-    if (m_mode == Mode::Story)
+    if (m_dialogueMode == Mode::Story)
         m_game->skipScriptStep();
 }
 
@@ -177,21 +178,21 @@ bool Conversation::handleEvent(XTouchEvent* event)
         return m_guide->getButton()->handleEvent(event);
     if (m_game->getState() == kBattleStateFight && isDragStart(*event)) {
         // Talk must not take the controls away in a running fight.
-        m_touchArea->setStatus(kButtonNormal);
+        m_dialogueTouchArea->setStatus(kButtonNormal);
         if (!advancesByItself()) {
             m_speakers->onTypeWritingFinish();
             tap();
         }
         return false;
     }
-    return m_buttons->handleEvent(event);
+    return m_dialogueButtons->handleEvent(event);
 }
 
 bool Conversation::isDragStart(XTouchEvent& event)
 {
     if (event.getAction() == kTouchBegan)
         m_pressPoint = event.getLocation();
-    return event.getAction() == kTouchMoved && m_touchArea->getStatus() == kButtonPressed &&
+    return event.getAction() == kTouchMoved && m_dialogueTouchArea->getStatus() == kButtonPressed &&
            (event.getLocation() - m_pressPoint).length() > kDragDistance;
 }
 
@@ -218,15 +219,15 @@ void Conversation::nextDialogue()
     const auto isVoiced = [this](int index) {
         return m_game->rules().hasVoices && index >= 0 && m_lines[index].content->voiceId != 0;
     };
-    if (isVoiced(m_lineIndex))
+    if (isVoiced(m_dialogueLine))
         sound().stopAllEffects();
-    if (++m_lineIndex >= std::ssize(m_lines)) {
+    if (++m_dialogueLine >= std::ssize(m_lines)) {
         close();
         return;
     }
-    const DialogueCont& line = *m_lines[m_lineIndex].content;
+    const DialogueCont& line = *m_lines[m_dialogueLine].content;
     m_speakers->showLine(line);
-    if (isVoiced(m_lineIndex))
+    if (isVoiced(m_dialogueLine))
         sound().playEffect(static_cast<kSound>(line.voiceId));
 }
 
@@ -234,14 +235,14 @@ void Conversation::close()
 {
     m_speakers->dismiss();
     dropGuide();
-    m_touchArea->setStatus(kButtonNormal);
-    m_touchArea->setVisible(false);
+    m_dialogueTouchArea->setStatus(kButtonNormal);
+    m_dialogueTouchArea->setVisible(false);
     scheduleOnce(&Conversation::leaveDialogue, kClosingSeconds);
 }
 
 void Conversation::leaveDialogue()
 {
-    m_showing = false;
+    m_dialogueShowing = false;
     runAfterAction();
     if (m_game->getState() == kBattleStateDialogue)
         m_game->gotoGame();
@@ -251,7 +252,7 @@ void Conversation::leaveDialogue()
 // The guides that these lead to have nothing to show, so what ends them happens at once.
 void Conversation::runAfterAction()
 {
-    const int action = std::exchange(m_afterAction, 0);
+    const int action = std::exchange(m_dialogueAfter, 0);
     if (action == kTopWeapon)
         m_game->planeUpgradeWeapon(kTopWeaponGrades);
     if (action != kFreshPlane && action != kFreshPlaneWithWingmen)

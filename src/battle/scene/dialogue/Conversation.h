@@ -33,8 +33,8 @@ public:
 
     // Ignored while another shows. GS_Game::onDialogueOver() gets the script row back at the end.
     void show(const EnemyAction* row, int dialogueId);
-    bool isShowing() const { return m_showing; }
-    bool isStory() const { return m_showing && m_mode == Mode::Story; }
+    bool isShowing() const { return m_dialogueShowing; }
+    bool isStory() const { return m_dialogueShowing && m_dialogueMode == Mode::Story; }
     // If that guide waits for its button: ends it and its conversation, resumes the fight and answers true.
     bool leaveGuide(Mode mode);
 
@@ -59,7 +59,10 @@ private:
     void preload();
     void gotoGuide();
     void dropGuide();
-    bool advancesByItself() const { return m_mode == Mode::Story || m_mode == Mode::OverFight; }
+    bool advancesByItself() const
+    {
+        return m_dialogueMode == Mode::Story || m_dialogueMode == Mode::OverFight;
+    }
     bool isDragStart(XTouchEvent& event);
     void tap();
     void nextDialogue();
@@ -69,22 +72,22 @@ private:
 
     GS_Game* m_game = nullptr;
     BattleHud* m_hud = nullptr;
-    engine::Ref<XButtonGroup> m_buttons;
+    engine::Ref<XButtonGroup> m_dialogueButtons;
     // Never shown: they keep each speaker's pictures and fonts at hand.
     std::vector<engine::Ref<SpeakerBox>> m_preloaded;
 
-    bool m_showing = false;
-    Mode m_mode = Mode::Story;
-    int m_afterAction = 0;
+    bool m_dialogueShowing = false;
+    Mode m_dialogueMode = Mode::Story;
+    int m_dialogueAfter = 0;
     // The stage script owns it.
     const EnemyAction* m_row = nullptr;
     std::vector<Line> m_lines;
-    int m_lineIndex = -1;
+    int m_dialogueLine = -1;
     engine::Point m_pressPoint;
 
     // Children.
     SpeakerPair* m_speakers = nullptr;
-    XButton* m_touchArea = nullptr;
+    XButton* m_dialogueTouchArea = nullptr;
     Guide* m_bombGuide = nullptr;
     Guide* m_shieldGuide = nullptr;
     Guide* m_steeringGuide = nullptr;

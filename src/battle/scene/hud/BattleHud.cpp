@@ -61,7 +61,7 @@ AnimationElement* addLoop(Node* parent, const char* path, TextureNames pictures,
 bool BattleHud::init(GS_Game* game)
 {
     m_game = game;
-    m_buttons = XButtonGroup::create(this);
+    m_hudButtons = XButtonGroup::create(this);
     game->getUiLayer()->addChild(this, kLowerZ);
     Node* upper = layout::add(game->getUiLayer(), Node::create(), {}, kUpperZ);
     buildTopBar(upper);
@@ -75,10 +75,10 @@ bool BattleHud::init(GS_Game* game)
         buildSkillControl(Edge::Right, "gameUI/gameUI/game_hudun1.png", "gameUI/gameUI/game_hudun2.png");
 
     m_magnetOffer = layout::add(this, MagnetOffer::create(game), Common::viewCenter(), kFlashZ);
-    m_buttons->addButton(m_magnetOffer->getButton());
+    m_hudButtons->addButton(m_magnetOffer->getButton());
     const Point pauseCorner(0, Common::viewHeight() - kPauseArea.height);
     m_pauseButton = layout::addButton(
-        upper, m_buttons, XButton::create(0, 0, kPauseArea.width, kPauseArea.height), pauseCorner);
+        upper, m_hudButtons, XButton::create(0, 0, kPauseArea.width, kPauseArea.height), pauseCorner);
     m_bossWarning = BossWarning::create();
     addChild(m_bossWarning, kBaseZ);
     m_bossBar = BossBar::create();
@@ -136,7 +136,7 @@ BattleHud::SkillControl BattleHud::buildSkillControl(Edge edge, const char* norm
     const XButton::Images images{XSprite::create(normal), XSprite::create(pressed), XSprite::create(normal)};
     if (XSprite* disabled = images.back())
         disabled->setColor(kDisabledTint);
-    control.button = layout::addButton(this, m_buttons, XButton::create(images), {}, kButtonZ);
+    control.button = layout::addButton(this, m_hudButtons, XButton::create(images), {}, kButtonZ);
     const Point centre(edgeX + inward * (control.button->getWidth() / 2 - kSkillButtonOverhang),
                        kSkillButtonY);
     control.button->setPosition(centre);
@@ -157,7 +157,7 @@ void BattleHud::stepAnimations()
 
 bool BattleHud::handleEvent(XTouchEvent* event)
 {
-    return m_buttons->handleEvent(event);
+    return m_hudButtons->handleEvent(event);
 }
 
 void BattleHud::actionPerformed(XActionEvent* event)

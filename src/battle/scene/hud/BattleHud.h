@@ -62,7 +62,7 @@ private:
     void setBombVisible(bool visible);
 
     GS_Game* m_game = nullptr;
-    engine::Ref<XButtonGroup> m_buttons;
+    engine::Ref<XButtonGroup> m_hudButtons;
 
     // Descendants of the UI layer.
     XLabelNumber* m_scoreLabel = nullptr;

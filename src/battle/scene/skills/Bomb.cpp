@@ -45,39 +45,41 @@ bool Bomb::init(GS_Game* game)
     m_game = game;
     const int width = Common::viewWidth();
     game->getFightLayer()->addChild(this, kFightZBomb);
-    m_cannon = layout::add(this, cannonAnimation(), {width / 2, kCannonY});
-    m_backdrop = layout::add(game->getFightLayer(), cannonAnimation(), {width / 2, 0}, kFightZBombBackdrop);
-    m_leftShell = layout::add(this, shellAnimation(), {width / 3, 0});
-    m_rightShell = layout::add(this, shellAnimation(), {width / 3 * 2, 0});
+    m_bombCannonAnim = layout::add(this, cannonAnimation(), {width / 2, kCannonY});
+    m_bombBackAnim =
+        layout::add(game->getFightLayer(), cannonAnimation(), {width / 2, 0}, kFightZBombBackdrop);
+    m_bombShellLeftAnim = layout::add(this, shellAnimation(), {width / 3, 0});
+    m_bombShellRightAnim = layout::add(this, shellAnimation(), {width / 3 * 2, 0});
 
-    int interval = m_cannon->getAnimationTime(kFireLeft);
+    int interval = m_bombCannonAnim->getAnimationTime(kFireLeft);
     if (game->rules().spreadsBombWaves) {
-        const int ends = m_cannon->getAnimationTime(kOpening) + m_cannon->getAnimationTime(kClosing);
+        const int ends =
+            m_bombCannonAnim->getAnimationTime(kOpening) + m_bombCannonAnim->getAnimationTime(kClosing);
         interval += 2 * ends / (kShellCount - 1);
     }
-    m_waveInterval = std::max(interval, 1);
+    m_bombWaveInterval = std::max(interval, 1);
     return true;
 }
 
 void Bomb::release()
 {
-    m_active = true;
-    m_shellsFired = 0;
-    m_damageFrames = 0;
-    m_waves = 0;
-    m_cannon->startAnimation(kOpening, false);
-    m_backdrop->startAnimation(kBackdropIn, false);
+    m_bombActive = true;
+    m_bombLoopCount = 0;
+    m_bombFrames = 0;
+    m_bombWaves = 0;
+    m_bombCannonAnim->startAnimation(kOpening, false);
+    m_bombBackAnim->startAnimation(kBackdropIn, false);
     HeronData::sharedData()->sound()->playEffect(kSoundBomb);
     m_game->field().clearEnemyBullets(true);
 }
 
 void Bomb::cycleDamage()
 {
-    if (!m_damageOn)
+    if (!m_bombDamageOn)
         return;
-    ++m_damageFrames;
+    ++m_bombFrames;
     m_game->shakeFightLayer({XTool::getNextRnd(-kShake, kShake), XTool::getNextRnd(-kShake, kShake)});
-    if (m_damageFrames % m_waveInterval == 0 && m_waves < m_game->rules().bombWaves)
+    if (m_bombFrames % m_bombWaveInterval == 0 && m_bombWaves < m_game->rules().bombWaves)
         dealWave();
     m_game->field().clearEnemyBullets(false);
 }
@@ -94,33 +96,33 @@ void Bomb::dealWave()
     }
     if (const Boss* boss = m_game->getBoss(); boss && !boss->isDead() && boss->isDamageable())
         m_game->hurtBoss(damage(boss->getBombHurt()));
-    logLine("bombInterval %d", m_waveInterval);
-    ++m_waves;
+    logLine("bombInterval %d", m_bombWaveInterval);
+    ++m_bombWaves;
 }
 
 void Bomb::cycleAnimations()
 {
-    m_cannon->cycle();
-    if (m_active && !m_cannon->isPlaying())
+    m_bombCannonAnim->cycle();
+    if (m_bombActive && !m_bombCannonAnim->isPlaying())
         nextCannonAnimation();
-    m_backdrop->cycle();
-    m_leftShell->cycle();
-    m_rightShell->cycle();
+    m_bombBackAnim->cycle();
+    m_bombShellLeftAnim->cycle();
+    m_bombShellRightAnim->cycle();
 }
 
 void Bomb::nextCannonAnimation()
 {
-    if (m_shellsFired < kShellCount) {
-        const bool left = m_shellsFired++ % 2 == 0;
-        m_cannon->startAnimation(left ? kFireLeft : kFireRight, false);
-        (left ? m_leftShell : m_rightShell)->startAnimation(kShellFlight, false, false);
-        m_damageOn = true;
-    } else if (m_cannon->getAnimationId() != kClosing) {
-        m_cannon->startAnimation(kClosing, false);
-        m_backdrop->startAnimation(kBackdropOut, false, false);
+    if (m_bombLoopCount < kShellCount) {
+        const bool left = m_bombLoopCount++ % 2 == 0;
+        m_bombCannonAnim->startAnimation(left ? kFireLeft : kFireRight, false);
+        (left ? m_bombShellLeftAnim : m_bombShellRightAnim)->startAnimation(kShellFlight, false, false);
+        m_bombDamageOn = true;
+    } else if (m_bombCannonAnim->getAnimationId() != kClosing) {
+        m_bombCannonAnim->startAnimation(kClosing, false);
+        m_bombBackAnim->startAnimation(kBackdropOut, false, false);
     } else {
-        m_cannon->stopAnimation();
-        m_damageOn = false;
-        m_active = false;
+        m_bombCannonAnim->stopAnimation();
+        m_bombDamageOn = false;
+        m_bombActive = false;
     }
 }

@@ -15,7 +15,7 @@ public:
     bool init(GS_Game* game);
 
     void release();
-    bool isActive() const { return m_active; }
+    bool isActive() const { return m_bombActive; }
     void cycleDamage();
     void cycleAnimations();
 
@@ -25,16 +25,16 @@ private:
     void nextCannonAnimation();
 
     GS_Game* m_game = nullptr;
-    bool m_active = false;
-    bool m_damageOn = false;
-    int m_shellsFired = 0;
-    int m_damageFrames = 0;
-    int m_waves = 0;
-    int m_waveInterval = 1;
+    bool m_bombActive = false;
+    bool m_bombDamageOn = false;
+    int m_bombLoopCount = 0; // shells fired
+    int m_bombFrames = 0;
+    int m_bombWaves = 0;
+    int m_bombWaveInterval = 1;
 
     // Descendants of the fight layer.
-    AnimationElement* m_cannon = nullptr;
-    AnimationElement* m_backdrop = nullptr;
-    AnimationElement* m_leftShell = nullptr;
-    AnimationElement* m_rightShell = nullptr;
+    AnimationElement* m_bombCannonAnim = nullptr;
+    AnimationElement* m_bombBackAnim = nullptr;
+    AnimationElement* m_bombShellLeftAnim = nullptr;
+    AnimationElement* m_bombShellRightAnim = nullptr;
 };

@@ -65,7 +65,12 @@ void ShieldTransformation::bulletToCrystal()
         EnemyBullet* bullet = field.enemyBullets()[i];
         if (bullet->isDead())
             continue;
-        m_game->loot().dropBulletCrystals({bullet->getPosX(), bullet->getPosY()});
+        transCrystal(bullet);
         field.clearEnemyBullet(true, bullet);
     }
+}
+
+void ShieldTransformation::transCrystal(EnemyBullet* bullet)
+{
+    m_game->loot().dropBulletCrystals({bullet->getPosX(), bullet->getPosY()});
 }

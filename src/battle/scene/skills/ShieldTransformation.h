@@ -5,6 +5,7 @@
 #include <array>
 
 class AnimationElement;
+class EnemyBullet;
 class GS_Game;
 
 // What a spent shield does: rings spread from where the plane was, and for as long as their animation plays
@@ -21,6 +22,7 @@ public:
 private:
     using Node::init;
     void bulletToCrystal();
+    void transCrystal(EnemyBullet* bullet);
 
     GS_Game* m_game = nullptr;
 
