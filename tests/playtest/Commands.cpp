@@ -138,6 +138,19 @@ void fly(GameDriver& game, Words& words)
                     record.hits, record.bombs, fight.crystals, record.mostBullets);
 }
 
+void flyUntil(GameDriver& game, Words& words)
+{
+    constexpr int kFramesBetweenLooks = 20;
+    const std::string key = words.word();
+    const std::string wanted = words.word();
+    Pilot pilot(game);
+    for (int left = words.count(); reportValue(game, key) != wanted; left -= kFramesBetweenLooks) {
+        if (left <= 0)
+            throw Failure(key + " is still " + reportValue(game, key));
+        pilot.fly(kFramesBetweenLooks);
+    }
+}
+
 void monkey(GameDriver& game, Words& words)
 {
     Monkey(game).play(words.count());
@@ -211,6 +224,8 @@ constexpr Command kCommands[] = {
      startFight<kStateBattle>},
     {"defense", "STAGE PLANE", "the same for the defense battle", startFight<kStateDefense>},
     {"fly", "N", "a pilot plays until the stage is cleared, a panel opens or N frames have passed", fly},
+    {"fly-until", "KEY VALUE N", "the same until the report's KEY has that value; fails after N frames",
+     flyUntil},
     {"monkey", "N", "N frames of random touches, keys, backgrounding and payment answers", monkey},
     {"shot", "FILE", "writes the frame as a PNG", shot},
     {"report", "", "prints the game's state as one line of JSON", report},

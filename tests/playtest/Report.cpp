@@ -82,6 +82,7 @@ Field report(const GameDriver& game)
                       battleState(),
                       number("stage", fight.stageIndex),
                       {"cleared", fight.isCleared ? "true" : "false"},
+                      {"rampage", fight.isEnergy ? "true" : "false"},
                       list("popups", PopupUIManager::getInstance()->getUIArray(), popUpId),
                       items(user),
                       number("max_stage", user.curActivateMaxStage),
