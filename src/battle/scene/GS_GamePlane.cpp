@@ -144,6 +144,8 @@ void GS_Game::planeUpgradeWeapon(int grades)
         return;
     }
     m_field->clearPlaneLasers();
+    // At grade 2 the wingmen keep their guns, whose lasers would stay dark.
+    m_plane->resetAttackPoints();
     showUpgrade(static_cast<int>(LootData::Kind::Weapon));
 }
 

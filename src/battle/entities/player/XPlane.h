@@ -133,7 +133,8 @@ public:
     void cycleShoot(float);
     void showShootAE();
     void setSoundOn(bool on) { m_soundOn = on; }
-    void resetAttackPoints() { m_armament.reset(); }
+    // The wingmen's guns too.
+    void resetAttackPoints();
     // The scene pauses the guns with the first, the plane's own manoeuvres with the second.
     void setPauseShoot(bool pause);
     bool isPauseShoot() const;

@@ -83,6 +83,13 @@ void XPlane::hideGunFlashes()
         flash->setVisible(false);
 }
 
+void XPlane::resetAttackPoints()
+{
+    m_armament.reset();
+    for (Wingman* wingman : getWingmen())
+        wingman->resetAttackPoints();
+}
+
 void XPlane::setPauseShoot(bool pause)
 {
     keyed::set(bPauseShootKey, pause);
