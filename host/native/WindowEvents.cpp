@@ -36,6 +36,7 @@ WindowEvent translate(const SDL_WindowEvent& window)
     case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent::Minimised;
     case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent::Returned;
     case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::Resized;
+    case SDL_WINDOWEVENT_EXPOSED: return WindowEvent::Exposed;
     default: return WindowEvent::None;
     }
 }

@@ -18,6 +18,7 @@ enum class WindowEvent {
     Minimised,
     Returned,
     Resized,
+    Exposed,
     Close
 };
 

@@ -43,7 +43,6 @@ bool startJava()
                            "-XX:-UsePerfData",
                            "-Xcheck:jni",
                            "-XX:+DisplayVMOutputToStderr",
-
                            "-Dfile.encoding=UTF-8",
                            "-Djava.awt.headless=true"};
     std::vector<JavaVMOption> options;
@@ -136,8 +135,13 @@ void GameDriver::step(int frames)
 {
     for (int i = 0; i < frames; ++i, ++m_frame) {
         Clock::advance(Director::instance().frameInterval());
-        java(kRenderer, "render");
+        runFrame();
     }
+}
+
+void GameDriver::runFrame()
+{
+    java(kRenderer, "render");
 }
 
 void GameDriver::moveClock(double seconds)

@@ -32,7 +32,7 @@ public:
     GameDriver() = default;
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
-    ~GameDriver();
+    virtual ~GameDriver();
 
     // Starts the host: Java, GL, resources and saves. The result is empty, or says what went wrong.
     std::string openHost(const Options& options);
@@ -78,6 +78,9 @@ public:
     // Both draw the scene as it stands, without running a frame.
     bool shot(const std::string& pngFile);
     Pixel pixel(engine::Point point);
+
+protected:
+    virtual void runFrame();
 
 private:
     Options m_options;

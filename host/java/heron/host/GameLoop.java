@@ -19,15 +19,24 @@ final class GameLoop {
 
     /** Returns when the player has left, with the game in the background, which is when it saves. */
     void run() {
+        // The logo is up before the first frame's work.
+        Renderer.redraw();
+        Window.present();
+        System.err.println("[host] first frame shown");
+
         nextFrameNanos = System.nanoTime();
         while (!closed && !shell.isExitChosen() && !Renderer.hasEnded()) {
-            for (Window.Event event; (event = Window.nextEvent(mouse)) != Window.Event.NONE;)
+            boolean disturbed = false;
+            for (Window.Event event; (event = Window.nextEvent(mouse)) != Window.Event.NONE; disturbed = true)
                 handle(event);
-            if (inBackground)
-                Renderer.redraw();
-            else
+            // In the background nothing moves, so the picture is drawn only when the window may have lost it.
+            if (!inBackground) {
                 Renderer.render();
-            Window.present();
+                Window.present();
+            } else if (disturbed) {
+                Renderer.redraw();
+                Window.present();
+            }
             awaitNextFrame();
         }
         if (!Renderer.hasEnded())
@@ -47,7 +56,7 @@ final class GameLoop {
             case MINIMISED -> setInBackground(true);
             case RESIZED -> Renderer.init(Window.width(), Window.height());
             case CLOSE -> closed = true;
-            case NONE -> {}
+            case EXPOSED, NONE -> {}
         }
     }
 

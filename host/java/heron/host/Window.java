@@ -3,7 +3,9 @@ package heron.host;
 /** The native window, with its GL context, font, sound and folders. For the GL thread only. */
 public final class Window {
     /** In the order of WindowEvent in WindowEvents.h. */
-    enum Event { NONE, MOUSE_DOWN, MOUSE_MOVE, MOUSE_UP, BACK, MENU, FOCUS_LOST, MINIMISED, RETURNED, RESIZED, CLOSE }
+    enum Event {
+        NONE, MOUSE_DOWN, MOUSE_MOVE, MOUSE_UP, BACK, MENU, FOCUS_LOST, MINIMISED, RETURNED, RESIZED, EXPOSED, CLOSE
+    }
 
     private static final Event[] EVENTS = Event.values();
 
