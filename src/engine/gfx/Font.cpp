@@ -1,6 +1,7 @@
 #include "engine/gfx/Font.h"
 
 #include "engine/gfx/Texture.h"
+#include "engine/io/Files.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -61,7 +62,12 @@ std::optional<FontFile> findFontFile()
 TTF_Font* openFace(int pixels)
 {
     const std::optional<FontFile> file = TTF_Init() == 0 ? findFontFile() : std::nullopt;
-    TTF_Font* face = file ? TTF_OpenFontIndex(file->path.c_str(), pixels, file->index) : nullptr;
+    // Kept in memory for good: read on demand, each new character would go to the disk in mid-fight.
+    static const auto* bytes = new std::optional<Bytes>(file ? Files::read(file->path) : std::nullopt);
+    if (!*bytes)
+        return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem((*bytes)->data(), static_cast<int>((*bytes)->size()));
+    TTF_Font* face = TTF_OpenFontIndexRW(source, SDL_TRUE, pixels, file->index);
     if (face)
         TTF_SetFontHinting(face, TTF_HINTING_NONE);
     return face;
