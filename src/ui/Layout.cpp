@@ -25,6 +25,22 @@ XSprite* addSprite(Node* parent, const std::string& path, Point position, int z,
     return add(parent, sprite(path), position, z, tag);
 }
 
+XSprite* addPicture(Node* parent, const std::string& path, Point anchor, Point position, int z)
+{
+    XSprite* picture = add(parent, path.empty() ? XSprite::create() : sprite(path), position, z);
+    picture->setAnchorPoint(anchor);
+    return picture;
+}
+
+XSprite* addGlyphs(Node* parent, const std::string& text, kAtlasNumStyle style, Point anchor, Point position,
+                   int z)
+{
+    XSprite* label = AtlasNumLabel::createWithNumberString(text, style);
+    label = add(parent, label ? label : XSprite::create(), position, z);
+    label->setAnchorPoint(anchor);
+    return label;
+}
+
 ParticleSystem* addParticles(Node* parent, const std::string& path, Point position, int z)
 {
     ParticleSystem* loaded = ParticleSystemQuad::create(path);

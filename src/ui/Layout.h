@@ -2,6 +2,7 @@
 
 #include "anim/AnimationElement.h"
 #include "services/graphics/XSprite.h"
+#include "ui/widgets/AtlasNumLabel.h"
 
 #include <string>
 
@@ -30,6 +31,11 @@ T* add(engine::Node* parent, T* child, engine::Point position, int z = 0, int ta
 
 XSprite* addSprite(engine::Node* parent, const std::string& path, engine::Point position, int z = 0,
                    int tag = engine::Node::kNoTag);
+// These two put the anchor point at the position. An empty path shows nothing.
+XSprite* addPicture(engine::Node* parent, const std::string& path, engine::Point anchor,
+                    engine::Point position, int z = 0);
+XSprite* addGlyphs(engine::Node* parent, const std::string& text, kAtlasNumStyle style, engine::Point anchor,
+                   engine::Point position, int z = 0);
 engine::ParticleSystem* addParticles(engine::Node* parent, const std::string& path, engine::Point position,
                                      int z = 0);
 // These take what one of XButton's creation functions gave; null becomes a touch area without a picture.

@@ -8,6 +8,7 @@
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
+#include "screens/lottery/GS_LotteryPerfectPass.h"
 #include "screens/shop/CongratulationsToObtain.h"
 #include "screens/shop/DiscountGiftPopUpUI.h"
 #include "screens/shop/LimitCountGiftPopUI.h"
@@ -58,7 +59,7 @@ bool GS_Game::checkFightWin()
 bool GS_Game::checkLotteryPopUpUI()
 {
     return !user().isLottery && isFirstClearOf(kLotteryStage) && !areBothPacksBought() &&
-           open(nullptr, IUIConst::kPopUpLottery);
+           open(GS_LotteryPerfectPass::create(this), IUIConst::kPopUpLottery);
 }
 
 bool GS_Game::checkThirdPlanePopUpUI()

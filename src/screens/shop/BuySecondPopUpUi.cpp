@@ -2,6 +2,7 @@
 
 #include "gamedata/client/HeronData.h"
 #include "screens/hangar/GS_Main.h"
+#include "screens/lottery/GS_LotteryPerfectPass.h"
 #include "services/sound/NSound.h"
 #include "ui/Layout.h"
 #include "ui/popups/UIEvent.h"
@@ -94,6 +95,11 @@ void BuySecondPopUpUi::buy()
 {
     if (auto* hangar = dynamic_cast<GS_Main*>(getDelegate())) {
         hangar->strengthenGlib();
+    } else if (auto* lottery = dynamic_cast<GS_LotteryPerfectPass*>(getDelegate())) {
+        if (m_type == UIEvent::EVENT_TYPE_LOTTERY_FIVE)
+            lottery->clickTheLotteryFiveBtn();
+        else
+            lottery->clickTheLotteryBtn();
     }
 }
 

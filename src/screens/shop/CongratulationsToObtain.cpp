@@ -1,16 +1,13 @@
 #include "screens/shop/CongratulationsToObtain.h"
 
 #include "anim/AnimationBatchSprite.h"
-#include "engine/actions/Actions.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "gamedata/client/HeronData.h"
 #include "gamedata/profile/ItemIds.h"
+#include "screens/shop/RewardLayout.h"
 #include "screens/shop/RewardPictures.h"
 #include "services/Common.h"
-#include "services/sound/NSound.h"
 #include "ui/Layout.h"
 #include "ui/popups/UIEvent.h"
-#include "ui/widgets/ClipLayer.h"
 #include "ui/widgets/XButton.h"
 
 #include <algorithm>
@@ -21,8 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr std::uint8_t kDimOpacity = 191;
-constexpr float kFanfareDelay = 0.2f;
-enum TitleAnimation { kTitleArrives = 0, kTitleShines = 1 };
 
 // The plane's variant, from the middle of the view.
 constexpr float kGlowScale = 2.25f;
@@ -39,12 +34,7 @@ constexpr float kAmountOverlap = 5;
 constexpr Point kOkOffset{0, -300};
 
 // The list's variant, on its board.
-constexpr Point kClipMargin{12, 13};
 constexpr float kOkY = 42;
-constexpr float kHeadingBelowTop = 30;
-constexpr float kTitleBelowTop = 40;
-constexpr float kNameGap = 10;
-constexpr float kSignGap = 5;
 
 struct ListLayout {
     const char* board;
@@ -120,11 +110,7 @@ bool CongratulationsToObtain::init(PopupUIDelegate* opener, int type, const Item
         isHavePlane(items, plane->itemId, multiplier);
     else
         isNoPlane(items, multiplier);
-
-    NSound* sound = HeronData::sharedData()->sound();
-    sound->preloadEffect(kSoundReward);
-    runAction(
-        act::sequence({act::delay(kFanfareDelay), act::call([sound] { sound->playEffect(kSoundReward); })}));
+    reward::playFanfare(this);
     return true;
 }
 
@@ -133,12 +119,12 @@ void CongratulationsToObtain::isHavePlane(const Items& items, int planeItemId, i
     const Point middle = Common::viewCenter();
     addGlow(this, middle, kGlowScale);
     layout::addParticles(this, "particle/ui-huodejiemian.plist", middle)->setScale(kBurstScale);
-    addTitle(this, middle + kTitleOffset);
+    m_title = reward::addTitle(this, middle + kTitleOffset, this);
 
     const XSprite* plane = layout::addSprite(this, planeImagePath(planeItemId), middle + kPlaneOffset);
-    XSprite* ribbon = addPicture(this, "gameUI/getReward/huode_image_hongdai.png", kAnchorBottom,
-                                 {middle.x, plane->boundingBox().y - kRibbonDrop});
-    addPicture(ribbon, planeNameImagePath(planeItemId), kAnchorCenter, ribbon->getCenter());
+    XSprite* ribbon = layout::addPicture(this, "gameUI/getReward/huode_image_hongdai.png", kAnchorBottom,
+                                         {middle.x, plane->boundingBox().y - kRibbonDrop});
+    layout::addPicture(ribbon, planeNameImagePath(planeItemId), kAnchorCenter, ribbon->getCenter());
 
     Items extras = items;
     std::erase_if(extras, isPlane);
@@ -152,28 +138,20 @@ void CongratulationsToObtain::addExtras(const Items& items, int multiplier)
         const Point step(kExtraStep.x * (i % kExtraColumns), kExtraStep.y * (i / kExtraColumns));
         const Point offset = items.size() == 1 ? kSingleExtraOffset : kFirstExtraOffset + step;
         Node* extra = layout::add(this, Node::create(), Common::viewCenter() + offset);
-        const XSprite* icon = addPicture(extra, lotteryRewardImagePath(items[i].itemId), kAnchorCenter, {});
-        const XSprite* sign = addPicture(extra, "gameUI/lotteryNew/choujiang_word_chenghao.png", kAnchorLeft,
-                                         {rightEdge(icon) - kSignOverlap, 0});
-        addGlyphs(extra, amountText(items[i], multiplier), kAtlasLotteryValue, kAnchorLeft,
-                  {rightEdge(sign) - kAmountOverlap, 0});
+        const XSprite* icon =
+            layout::addPicture(extra, lotteryRewardImagePath(items[i].itemId), kAnchorCenter, {});
+        const XSprite* sign = layout::addPicture(extra, "gameUI/lotteryNew/choujiang_word_chenghao.png",
+                                                 kAnchorLeft, {rightEdge(icon) - kSignOverlap, 0});
+        layout::addGlyphs(extra, amountText(items[i], multiplier), kAtlasLotteryValue, kAnchorLeft,
+                          {rightEdge(sign) - kAmountOverlap, 0});
     }
 }
 
 void CongratulationsToObtain::isNoPlane(const Items& items, int multiplier)
 {
     XSprite* board = addPanel(listLayout(items.size()).board);
-    const auto [width, height] = board->getContentSize();
-
-    const Size inside(width - 2 * kClipMargin.x, height - 2 * kClipMargin.y);
-    ClipLayer* clip = layout::add(board, ClipLayer::createWithSize(inside), kClipMargin);
-    for (const char* effect : {"particle/ui-huodejiemian2.plist", "particle/ui-huodejiemian3.plist"})
-        layout::addParticles(clip, effect, {inside.width / 2, inside.height / 2});
-
-    addOkButton(board, {width / 2, kOkY});
-    layout::addSprite(board, "gameUI/lotteryNew/choujiang_word_gongxihuode.png",
-                      {width / 2, height - kHeadingBelowTop});
-    addTitle(board, {width / 2, height - kTitleBelowTop});
+    m_title = reward::dressBoard(board, this);
+    addOkButton(board, {board->getWidth() / 2, kOkY});
     addRows(board, items, multiplier);
 }
 
@@ -182,31 +160,11 @@ void CongratulationsToObtain::addRows(XSprite* board, const Items& items, int mu
     const ListLayout& list = listLayout(items.size());
     float y = std::trunc(board->getHeight() / 2 + list.firstRowAboveMiddle);
     for (std::size_t i = 0; i < std::min(items.size(), std::size(kListLayouts)); ++i) {
-        Node* row = layout::add(board, Node::create(), {list.rowX, y});
+        Node* row =
+            reward::addItemRow(board, items[i].itemId, amountText(items[i], multiplier), {list.rowX, y});
         row->setScale(list.rowScale);
-        const XSprite* card =
-            addPicture(row, "gameUI/getReward/iconBig/choujiang_image_kapian.png", kAnchorBottomLeft, {});
-        const Point middle = card->getCenter();
-        addPicture(row, lotteryRewardImageBigPath(items[i].itemId), kAnchorCenter, middle);
-        const XSprite* name = addPicture(row, lotteryRewardNameImagePath(items[i].itemId), kAnchorLeft,
-                                         {card->getWidth() + kNameGap, middle.y});
-        const XSprite* sign = addPicture(row, "gameUI/getReward/iconBig/choujiang_word_X.png", kAnchorLeft,
-                                         {rightEdge(name) + kSignGap, middle.y});
-        addGlyphs(row, amountText(items[i], multiplier), kAtlasRewardValue, kAnchorLeft,
-                  {rightEdge(sign), middle.y});
-        y = std::trunc(y - card->getHeight() * list.rowScale - list.rowGap);
+        y = std::trunc(y - row->getContentSize().height * list.rowScale - list.rowGap);
     }
-}
-
-void CongratulationsToObtain::addTitle(Node* parent, Point position)
-{
-    m_title = AnimationBatchSprite::create("gameUI/getReward/iconBig/choujiang-donghua.am",
-                                           {"gameUI/getReward/iconBig/choujiang_word1.png"});
-    if (!m_title)
-        return;
-    layout::add(parent, m_title, position);
-    m_title->setDelegate(this);
-    m_title->startAnimation(kTitleArrives, false);
 }
 
 void CongratulationsToObtain::addOkButton(Node* parent, Point position)
@@ -223,7 +181,7 @@ void CongratulationsToObtain::cycle(float)
 
 void CongratulationsToObtain::animationDidFinish(AnimationBatchSprite* animation)
 {
-    animation->startAnimation(kTitleShines);
+    animation->startAnimation(reward::kTitleShines);
 }
 
 void CongratulationsToObtain::actionPerformed(XActionEvent*)

@@ -32,7 +32,6 @@ private:
     void isNoPlane(const Items& items, int multiplier);
     void addExtras(const Items& items, int multiplier);
     static void addRows(XSprite* board, const Items& items, int multiplier);
-    void addTitle(engine::Node* parent, engine::Point position);
     void addOkButton(engine::Node* parent, engine::Point position);
 
     int m_type = 0;

@@ -39,8 +39,8 @@ bool DailyGiftPopUpUI::init(PopupUIDelegate* opener)
 
     XSprite* panel = addPanel("gameUI/giftUI/meiri_image_zhongmianban.png");
     const float middle = panel->getWidth() / 2;
-    const XSprite* heading = addPicture(panel, "gameUI/giftUI/meiri_word_denglu.png", kAnchorTop,
-                                        {middle, panel->getHeight() + kHeadingAboveTop});
+    const XSprite* heading = layout::addPicture(panel, "gameUI/giftUI/meiri_word_denglu.png", kAnchorTop,
+                                                {middle, panel->getHeight() + kHeadingAboveTop});
     markDays(addDayCards(panel, heading->boundingBox().y));
 
     XButton* button =
@@ -54,12 +54,12 @@ std::vector<XSprite*> DailyGiftPopUpUI::addDayCards(XSprite* panel, float headin
 {
     const float width = panel->getWidth();
     const float top = headingBottom - kCardsBelowHeading;
-    XSprite* first =
-        addPicture(panel, "gameUI/giftUI/meiri_image_1.png", kAnchorTopLeft, {kLeftMargin, top}, kCardZ);
-    XSprite* second = addPicture(panel, "gameUI/giftUI/meiri_image_2.png", kAnchorTopRight,
-                                 {width - kRightMargin, top}, kCardZ);
-    XSprite* third = addPicture(panel, "gameUI/giftUI/meiri_image_3.png", kAnchorTop,
-                                {width / 2, first->boundingBox().y}, kCardZ);
+    XSprite* first = layout::addPicture(panel, "gameUI/giftUI/meiri_image_1.png", kAnchorTopLeft,
+                                        {kLeftMargin, top}, kCardZ);
+    XSprite* second = layout::addPicture(panel, "gameUI/giftUI/meiri_image_2.png", kAnchorTopRight,
+                                         {width - kRightMargin, top}, kCardZ);
+    XSprite* third = layout::addPicture(panel, "gameUI/giftUI/meiri_image_3.png", kAnchorTop,
+                                        {width / 2, first->boundingBox().y}, kCardZ);
     return {first, second, third};
 }
 

@@ -81,9 +81,9 @@ void LimitCountGiftPopUI::refreshTimeLabel(float)
 
     const int stock = HeronData::sharedData()->giftBusiness()->getLimitCountGiftRemainCount();
     const float middle = m_panel->getWidth() / 2;
-    m_stockLabel = addGlyphs(m_panel, std::to_string(stock), kAtlasGiftNumber, kAnchorCenter,
-                             {middle + kStockOffset.x, kStockOffset.y}, kStockZ);
-    m_totalLabel = addGlyphs(
+    m_stockLabel = layout::addGlyphs(m_panel, std::to_string(stock), kAtlasGiftNumber, kAnchorCenter,
+                                     {middle + kStockOffset.x, kStockOffset.y}, kStockZ);
+    m_totalLabel = layout::addGlyphs(
         m_panel, format("d%d", GiftBusiness::LIMIT_COUNT_GIFT_TOTAL_COUNT), kAtlasGiftNumber, kAnchorLeft,
         {middle + m_stockLabel->getContentSize().width + kTotalGap, kStockOffset.y}, kDecorationZ);
     if (std::exchange(m_shownStock, stock) == stock)

@@ -86,7 +86,7 @@ void LimitTimeGiftPopUI::timeScrollAnimation()
     m_countdown = layout::add(m_panel, Node::create(), {m_panel->getWidth() / 2 - kGlyphAdvance, kCountdownY},
                               kDecorationZ);
     addWheels(m_countdown, kMinuteWheels, shown / kSecondsPerMinute);
-    addGlyphs(m_countdown, "m", kAtlasGiftNumber, kAnchorCenter, kColonPosition);
+    layout::addGlyphs(m_countdown, "m", kAtlasGiftNumber, kAnchorCenter, kColonPosition);
     if (ScrollLabel* seconds = addWheels(m_countdown, kSecondWheels, shown % kSecondsPerMinute))
         seconds->setScrollAnimEndCallback(
             CallbackStruct::create([this](Node*) { timeScrollAnimationStopCallFunc(); }));
@@ -101,9 +101,9 @@ void LimitTimeGiftPopUI::refreshTimeLabel(float)
 {
     const int left = secondsLeft();
     m_countdown->removeFromParent();
-    m_countdown = addGlyphs(m_panel, format(" %02dm%02d", left / kSecondsPerMinute, left % kSecondsPerMinute),
-                            kAtlasGiftNumber, kAnchorBottomLeft,
-                            {m_panel->getWidth() / 2 - 2 * kGlyphAdvance, kCountdownY}, kDecorationZ);
+    m_countdown = layout::addGlyphs(
+        m_panel, format(" %02dm%02d", left / kSecondsPerMinute, left % kSecondsPerMinute), kAtlasGiftNumber,
+        kAnchorBottomLeft, {m_panel->getWidth() / 2 - 2 * kGlyphAdvance, kCountdownY}, kDecorationZ);
     if (left == 0)
         unschedule(&LimitTimeGiftPopUI::refreshTimeLabel);
 }

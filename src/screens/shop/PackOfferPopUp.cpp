@@ -45,7 +45,7 @@ void PackOfferPopUp::addControls(const Pack& pack)
 
 void PackOfferPopUp::addDecoration(const char* picture, Point corner)
 {
-    addPicture(m_panel, picture, kAnchorBottomLeft, corner, kDecorationZ);
+    layout::addPicture(m_panel, picture, kAnchorBottomLeft, corner, kDecorationZ);
 }
 
 void PackOfferPopUp::addGoldenEffects(Point glintPosition)

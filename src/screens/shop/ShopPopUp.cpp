@@ -76,23 +76,6 @@ XButton* ShopPopUp::addButton(Node* parent, XButton* button, Point anchor, Point
     return added;
 }
 
-XSprite* ShopPopUp::addPicture(Node* parent, const std::string& path, Point anchor, Point position, int z)
-{
-    XSprite* picture =
-        layout::add(parent, path.empty() ? XSprite::create() : layout::sprite(path), position, z);
-    picture->setAnchorPoint(anchor);
-    return picture;
-}
-
-XSprite* ShopPopUp::addGlyphs(Node* parent, const std::string& text, kAtlasNumStyle style, Point anchor,
-                              Point position, int z)
-{
-    XSprite* label = AtlasNumLabel::createWithNumberString(text, style);
-    label = layout::add(parent, label ? label : XSprite::create(), position, z);
-    label->setAnchorPoint(anchor);
-    return label;
-}
-
 void ShopPopUp::addGlow(Node* parent, Point position, float scale)
 {
     XSprite* glow = layout::addSprite(parent, "gameUI/getReward/huode_image_texiao.png", position);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/popups/PopupUILayer.h"
-#include "ui/widgets/AtlasNumLabel.h"
 
 #include <cstdint>
 #include <string>
@@ -34,13 +33,9 @@ protected:
     // Takes the touch whether or not a button does, so that nothing beneath reacts to it.
     bool touchButtons(XTouchEvent* event);
 
-    // Each puts the anchor point at the position. None gives null, whatever picture is missing.
+    // Puts the anchor point at the position. Never null, whatever picture is missing.
     XButton* addButton(engine::Node* parent, XButton* button, engine::Point anchor, engine::Point position,
                        int z = 0);
-    static XSprite* addPicture(engine::Node* parent, const std::string& path, engine::Point anchor,
-                               engine::Point position, int z = 0);
-    static XSprite* addGlyphs(engine::Node* parent, const std::string& text, kAtlasNumStyle style,
-                              engine::Point anchor, engine::Point position, int z = 0);
     // Rays that turn for ever.
     static void addGlow(engine::Node* parent, engine::Point position, float scale);
 

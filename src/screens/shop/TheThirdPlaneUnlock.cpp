@@ -58,9 +58,10 @@ void TheThirdPlaneUnlock::addShowcase(XSprite* panel)
 
 void TheThirdPlaneUnlock::addTitle(XSprite* panel)
 {
-    XSprite* title = addPicture(panel, "gameUI/giftUI/disanjia_word_tansuodao.png", kAnchorTop,
-                                {panel->getWidth() / 2, panel->getHeight() - kTitleBelowTop});
-    addPicture(title, "gameUI/giftUI/guang.png", kAnchorBottomLeft, kTitleLightCorner)->setBlendFuncTest();
+    XSprite* title = layout::addPicture(panel, "gameUI/giftUI/disanjia_word_tansuodao.png", kAnchorTop,
+                                        {panel->getWidth() / 2, panel->getHeight() - kTitleBelowTop});
+    layout::addPicture(title, "gameUI/giftUI/guang.png", kAnchorBottomLeft, kTitleLightCorner)
+        ->setBlendFuncTest();
     m_titleSparkle =
         layout::addParticles(title, "particle/ui-6libao-wenzi.plist", title->getCenter(), kSparkleZ);
 }
