@@ -22,7 +22,8 @@ constexpr Point kFifthPlaneTop{273, kBoardSize.height - 105};
 constexpr float kPrizeWordY = 120;
 constexpr float kPrizeWordAboveChanceY = 135;
 constexpr Point kChanceLine{kMiddleX, 125};
-constexpr Point kChanceGap{322, 125};
+constexpr Point kChanceGap{333, 125};
+constexpr int kChanceFontSize = 19;
 constexpr Color kChanceColor{255, 255, 0};
 constexpr Point kDrawButtons{50, 36};
 constexpr Point kLeaveButton{370, 515};
@@ -81,7 +82,7 @@ void LotteryBoard::addPromise(const LotteryDraws& draws)
         XStyledLabel::create("本次获得<c=f7e903>上古碎片</c>的概率       倍", kFontSize, kAlignCenter),
         kChanceLine);
     m_chanceLabel = layout::add(
-        m_board, XLabel::create("", kFontSize, kAlignCenter, kStrokeNone, kChanceColor), kChanceGap);
+        m_board, XLabel::create("", kChanceFontSize, kAlignCenter, kStrokeNone, kChanceColor), kChanceGap);
 }
 
 void LotteryBoard::refresh(const LotteryDraws& draws)

@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 
 constexpr std::uint8_t kDimOpacity = 180;
-constexpr Point kPanelOffset{0, 30};
+constexpr Point kPanelOffset{0, 20};
 
 // On the panel.
 constexpr Point kPlaneAboveMiddle{0, 42};
