@@ -15,9 +15,13 @@
 #include "gamedata/profile/UserBusiness.h"
 #include "platform/PlatformFunction.h"
 #include "platform/ZtMenu.h"
+#include "screens/cutscenes/EndCGScene.h"
+#include "screens/cutscenes/StartCGScene.h"
 #include "screens/hangar/GS_Main.h"
 #include "screens/launch/LaunchScene.h"
+#include "screens/launch/TestScene.h"
 #include "screens/stagemap/GS_SelectLevel.h"
+#include "screens/title/MainMenuScene.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
 #include "ui/overlays/Marquee.h"
@@ -129,7 +133,11 @@ GSLayer* SceneManager::setGameStateLayer()
     case kStateStageMap: return GS_SelectLevel::create();
     case kStateHangar: return GS_Main::create();
     case kStateLaunch: return LaunchScene::create();
+    case kStateTitle: return MainMenuScene::create();
+    case kStateOpening: return StartCGScene::create();
     case kStateBattle: return createBattle();
+    case kStateEnding: return EndCGScene::create();
+    case kStateTest: return TestScene::create();
     case kStateDefense:
         HeronData::sharedData()->fightBusiness()->initFightData();
         return DefenseFightScene::create();

@@ -14,6 +14,7 @@
 #include "screens/shop/LimitCountGiftPopUI.h"
 #include "screens/shop/LimitTimeGiftPopUI.h"
 #include "screens/shop/TheThirdPlaneUnlock.h"
+#include "screens/title/ServicePopUpUI.h"
 #include "ui/widgets/XButton.h"
 
 using namespace engine;
@@ -109,7 +110,10 @@ void GS_Main::showThirdPlanePopUpUI()
     m_popUps[kThirdPlane] = open(TheThirdPlaneUnlock::create(this), IUIConst::kPopUpThirdPlane);
 }
 
-void GS_Main::showServicePopUpUI() {}
+void GS_Main::showServicePopUpUI()
+{
+    m_popUps[kService] = open(ServicePopUpUI::createWithAttribute(this), IUIConst::kPopUpHangarService);
+}
 
 void GS_Main::showGainPopUpUI(int eventType, const std::vector<ItemInstance>& items, int multiplier)
 {
