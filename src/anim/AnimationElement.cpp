@@ -14,7 +14,11 @@ AnimationElement* AnimationElement::create(AnimationFile* file, TextureNames nam
 
 AnimationElement* AnimationElement::create(const AnimationElement* other)
 {
-    return other ? create(other->getAnimationFile(), other->getTextureNames()) : nullptr;
+    if (!other)
+        return nullptr;
+    AnimationElement* copy = pooled<AnimationElement>();
+    copy->m_textures = other->m_textures;
+    return copy->initPlayer(*other) ? copy : nullptr;
 }
 
 bool AnimationElement::init(AnimationFile* file, TextureNames names, float hueDegrees)

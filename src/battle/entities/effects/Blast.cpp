@@ -1,6 +1,7 @@
 #include "battle/entities/effects/Blast.h"
 
 #include "anim/AnimationElement.h"
+#include "battle/entities/AnimationModels.h"
 #include "battle/entities/EntityCacheElement.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/records/BlastData.h"
@@ -11,6 +12,7 @@ using namespace engine;
 namespace {
 
 using BlastCacheElement = EntityCacheElement<Blast, BlastData>;
+using Models = AnimationModels<Blast, AnimationElement>;
 
 constexpr float kUpright = 90;
 
@@ -35,6 +37,7 @@ Blast* Blast::addBlast(BlastData* record)
 void Blast::purgeCache()
 {
     BlastCacheElement::purge();
+    Models::purge();
 }
 
 void Blast::initMedia()
@@ -50,7 +53,7 @@ bool Blast::init(BlastData* record)
     m_root = XSprite::create();
     m_root->setVisible(false);
     addChild(m_root);
-    m_element = AnimationElement::create(record->animFile, record->imageFiles);
+    m_element = Models::copyFor(*record);
     m_root->addChild(m_element);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "battle/entities/effects/LootItem.h"
 
 #include "anim/AnimationElement.h"
+#include "battle/entities/AnimationModels.h"
 #include "battle/entities/EntityCacheElement.h"
 #include "battle/entities/Frames.h"
 #include "engine/scene/Director.h"
@@ -15,6 +16,7 @@ using namespace engine;
 namespace {
 
 using LootItemCacheElement = EntityCacheElement<LootItem, LootData>;
+using Models = AnimationModels<LootItem, AnimationElement>;
 using Kind = LootData::Kind;
 
 constexpr int kBackAnimation = 0;
@@ -57,6 +59,7 @@ LootItem* LootItem::addLootItem(LootData* loot)
 void LootItem::purgeCache()
 {
     LootItemCacheElement::purge();
+    Models::purge();
 }
 
 bool LootItem::init(LootData* loot)
@@ -76,7 +79,7 @@ bool LootItem::init(LootData* loot)
 
 AnimationElement* LootItem::addLayer(int animationId)
 {
-    AnimationElement* layer = AnimationElement::create(m_loot->animFile, m_loot->imageFiles);
+    AnimationElement* layer = Models::copyFor(*m_loot);
     if (layer) {
         layer->startAnimation(animationId);
         m_root->addChild(layer);

@@ -2,6 +2,7 @@
 
 #include "battle/entities/AttackAble.h"
 #include "battle/entities/EntityDelegates.h"
+#include "battle/entities/Flight.h"
 #include "battle/entities/Frames.h"
 #include "battle/entities/enemy/EnemyBullet.h"
 #include "battle/entities/enemy/EnemyPlane.h"
@@ -13,15 +14,6 @@
 #include <algorithm>
 
 using namespace engine;
-
-namespace {
-
-float directionBetween(Point from, Point to)
-{
-    return XTool::getLineDegrees(from.x, from.y, to.x, to.y);
-}
-
-} // namespace
 
 bool AttackPoint::init(AttackAble* owner, EnemyAttackPointData* data)
 {
@@ -135,8 +127,8 @@ void AttackPoint::fireVolley()
 {
     if (m_firstVolley || !m_bullet->aimOncePerVolley)
         takeGunPoint();
-    for (const VolleyShot& shot :
-         m_pattern.shape(*m_bullet, m_volleyCounter, directionBetween(m_gunPoint, target())))
+    const float aim = flight::directionBetween(m_gunPoint, target());
+    for (const VolleyShot& shot : m_pattern.shape(*m_bullet, m_volleyCounter, aim))
         fire(shot);
 }
 
@@ -184,7 +176,7 @@ EnemyBullet* AttackPoint::createBullet(float x, float y)
         return nullptr;
     bullet->setEnemyID(m_enemyId);
     if (m_bullet->dirHoldFlag)
-        bullet->setHoldDir(directionBetween(bullet->getPosition(), target()));
+        bullet->setHoldDir(flight::directionBetween(bullet->getPosition(), target()));
     m_delegate->addEnemyBullet(bullet);
     return bullet;
 }

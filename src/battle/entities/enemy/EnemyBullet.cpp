@@ -1,12 +1,13 @@
 #include "battle/entities/enemy/EnemyBullet.h"
 
 #include "anim/AnimationElement.h"
+#include "battle/entities/AnimationModels.h"
 #include "battle/entities/EntityCacheElement.h"
+#include "battle/entities/Flight.h"
 #include "battle/entities/Frames.h"
 #include "battle/entities/enemy/EnemyRules.h"
 #include "gamedata/records/BulletData.h"
 #include "services/Common.h"
-#include "services/util/XTool.h"
 
 #include <algorithm>
 
@@ -16,22 +17,11 @@ namespace {
 
 using AnimMode = BulletData::AnimMode;
 using EnemyBulletCacheElement = EntityCacheElement<EnemyBullet, BulletData>;
+using Models = AnimationModels<EnemyBullet, AnimationElement>;
 
 constexpr float kStraightDown = -90;
 constexpr float kHalfTurn = 180;
 constexpr float kFullTurn = 360;
-// How far outside the view a bullet still counts as in it.
-constexpr float kViewMarginX = 30;
-constexpr float kViewMarginY = 50;
-
-// Straight down is exact, so that the commonest bullets do not creep sideways.
-Point unitVector(float degrees)
-{
-    if (degrees == kStraightDown)
-        return {0, -1};
-    const float radians = XTool::toRadians(degrees);
-    return {std::cos(radians), std::sin(radians)};
-}
 
 } // namespace
 
@@ -49,7 +39,7 @@ EnemyBullet* EnemyBullet::create(BulletData* data, int attack, float x, float y,
 bool EnemyBullet::init(BulletData* data)
 {
     m_data = data;
-    m_animation = AnimationElement::create(data->animFile, data->imageFiles);
+    m_animation = Models::copyFor(*data);
     addChild(m_animation);
     return m_animation != nullptr;
 }
@@ -65,6 +55,7 @@ EnemyBullet* EnemyBullet::addEnemyBullet(BulletData* data)
 void EnemyBullet::purgeCache()
 {
     EnemyBulletCacheElement::purge();
+    Models::purge();
 }
 
 // Clears what a pooled bullet's last flight left behind and launch() does not set.
@@ -163,13 +154,14 @@ void EnemyBullet::setDir(float degrees, bool atRecordSpeed)
 
 void EnemyBullet::setAim(float x, float y)
 {
-    head(XTool::getLineDegrees(getPosX(), getPosY(), x, y), m_data->speed);
+    head(flight::directionBetween(getPosition(), {x, y}), m_data->speed);
 }
 
 void EnemyBullet::head(float degrees, float speed)
 {
     turnTo(degrees);
-    const Point unit = unitVector(degrees);
+    // Straight down is exact, so that the commonest bullets do not creep sideways.
+    const Point unit = degrees == kStraightDown ? Point(0, -1) : flight::unitVector(degrees);
     m_velocity = unit * speed;
     m_acceleration = unit * m_data->acceleration;
 }
@@ -280,10 +272,10 @@ const Rect* EnemyBullet::getBodyRect() const
 
 bool EnemyBullet::isInView(float x, float y, float width, float height) const
 {
-    const Rect widened(x - kViewMarginX, y - kViewMarginY, width + 2 * kViewMarginX,
-                       height + 2 * kViewMarginY);
     const Rect* body = m_animation->bodyRect();
-    return (body ? *body : Rect()).movedBy(getPosition()).intersects(widened);
+    return (body ? *body : Rect())
+        .movedBy(getPosition())
+        .intersects(flight::withMargin({x, y, width, height}));
 }
 
 int EnemyBullet::getHitBlastType() const

@@ -1,9 +1,9 @@
 #include "battle/entities/enemy/EnemyLaser.h"
 
 #include "anim/AnimationElement.h"
+#include "battle/entities/Flight.h"
 #include "battle/entities/enemy/EnemyPlane.h"
 #include "battle/entities/enemy/EnemyRules.h"
-#include "services/util/XTool.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ void EnemyLaser::setAim()
         return;
     const Point from = positionOf(*m_from);
     const Point to = positionOf(*m_to);
-    const float degrees = XTool::getLineDegrees(from.x, from.y, to.x, to.y);
+    const float degrees = flight::directionBetween(from, to);
     m_beam->setRotation(-degrees);
     m_beam->setPosition(from);
     clipBeam(from, to, degrees);
@@ -81,9 +81,9 @@ void EnemyLaser::clipBeam(Point from, Point to, float degrees)
     const Rect* box = enemyRules::boxOrNull(m_beam->attackRect());
     if (!box)
         return;
-    const float radians = XTool::toRadians(degrees);
-    const int extraWidth = std::abs(static_cast<int>(std::sin(radians) * box->height));
-    const int extraHeight = std::abs(static_cast<int>(std::cos(radians) * box->height));
+    const auto [cos, sin] = flight::unitVector(degrees);
+    const int extraWidth = std::abs(static_cast<int>(sin * box->height));
+    const int extraHeight = std::abs(static_cast<int>(cos * box->height));
     const float parentX = getParent() ? getParent()->getPositionX() : 0;
     m_beam->setScissorRect({std::min(from.x, to.x) - extraWidth / 2 + parentX,
                             std::min(from.y, to.y) - extraHeight / 2,
@@ -100,9 +100,7 @@ bool EnemyLaser::hurtPlane(const Rect& rect) const
     const Point from = positionOf(*m_from);
     const Point to = positionOf(*m_to);
     const Rect beam(0, box->y, (to - from).length(), box->height);
-    const float radians = XTool::toRadians(XTool::getLineDegrees(from.x, from.y, to.x, to.y));
-    const float cos = std::cos(radians);
-    const float sin = std::sin(radians);
+    const auto [cos, sin] = flight::unitVector(flight::directionBetween(from, to));
 
     for (float x : {rect.x, rect.center().x, rect.maxX()}) {
         for (float y : {rect.y, rect.center().y, rect.maxY()}) {

@@ -1,10 +1,10 @@
 #include "battle/entities/enemy/EnemyTrack.h"
 
+#include "battle/entities/Flight.h"
 #include "battle/entities/Frames.h"
 #include "battle/entities/enemy/EnemyRules.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
-#include "services/util/XTool.h"
 
 using namespace engine;
 
@@ -15,9 +15,8 @@ constexpr float kSteadyPull = 8;
 
 Point pointOn(const TrackData& curve, float t)
 {
-    const auto& p = curve.points;
-    return {XTool::getBezier(p[0].x, p[1].x, p[2].x, p[3].x, t),
-            XTool::getBezier(p[0].y, p[1].y, p[2].y, p[3].y, t)};
+    const auto& [p0, p1, p2, p3] = curve.points;
+    return flight::pointOn({{{p0.x, p0.y}, {p1.x, p1.y}, {p2.x, p2.y}, {p3.x, p3.y}}}, t);
 }
 
 Point startOf(const TrackData& curve)
@@ -90,8 +89,7 @@ void EnemyTrack::fly(bool sprinting, Step& step)
     const Point drift(0, m_framesOnTrack * m_yDrift * frames::stepScale());
     m_position = pointOn(*leg.curve, m_t) + m_offset + drift + m_homingDrift;
     if (m_t > 0 && m_position != previous)
-        step.heading =
-            static_cast<int>(XTool::getLineDegrees(previous.x, previous.y, m_position.x, m_position.y));
+        step.heading = static_cast<int>(flight::directionBetween(previous, m_position));
 
     m_t += leg.speed * (sprinting ? enemyRules::kSprintFactor : 1) * frames::stepScale();
     if (m_t <= 1)

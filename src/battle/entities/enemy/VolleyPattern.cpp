@@ -1,7 +1,7 @@
 #include "battle/entities/enemy/VolleyPattern.h"
 
+#include "battle/entities/Flight.h"
 #include "gamedata/records/BulletData.h"
-#include "services/util/XTool.h"
 
 #include <cmath>
 #include <iterator>
@@ -101,12 +101,12 @@ void VolleyPattern::fan()
     addFan(param(0), angleParam(1), angleParam(2));
 
     const float radius = param(3);
-    const float mid = XTool::toRadians(middle(angleParam(1), angleParam(2)));
+    const engine::Point centre = flight::unitVector(middle(angleParam(1), angleParam(2))) * -radius;
     const float reach = m_shots.size() > 1 ? radius : 0;
     for (VolleyShot& shot : m_shots) {
-        const float angle = XTool::toRadians(shot.direction);
-        shot.offsetX = reach * std::cos(angle) - radius * std::cos(mid);
-        shot.offsetY = reach * std::sin(angle) - radius * std::sin(mid);
+        const engine::Point start = centre + flight::unitVector(shot.direction) * reach;
+        shot.offsetX = start.x;
+        shot.offsetY = start.y;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "battle/entities/player/PlaneAttackPoint.h"
 
+#include "battle/entities/Flight.h"
 #include "battle/entities/player/WeaponBullet.h"
 #include "gamedata/records/WeaponBulletData.h"
 #include "services/Common.h"
-#include "services/util/XTool.h"
 
 #include <vector>
 
@@ -26,12 +26,6 @@ enum AimedChainParam { kAimedLinks };
 enum LinkParam { kLinkWait, kLinkAnimation, kLinkAttack, kLinkSize };
 
 constexpr int kAhead = 90;
-
-Point unitVector(int degrees)
-{
-    const float radians = XTool::toRadians(degrees);
-    return {std::cos(radians), std::sin(radians)};
-}
 
 } // namespace
 
@@ -130,11 +124,11 @@ PlaneAttackPoint::Ray PlaneAttackPoint::fanRay(int index, int radius) const
     const int first = mirrored(param(kFanFirst));
     const int last = mirrored(param(kFanLast));
     const int middle = (first + last) >> 1;
-    const Point centre = m_point - unitVector(middle) * radius;
+    const Point centre = m_point - flight::unitVector(middle) * radius;
     if (count == 1)
         return {centre, middle};
     const int degrees = first + index * ((last - first) / (count - 1));
-    return {centre + unitVector(degrees) * radius, degrees};
+    return {centre + flight::unitVector(degrees) * radius, degrees};
 }
 
 void PlaneAttackPoint::fireFan(int radius, int turn, bool homing)

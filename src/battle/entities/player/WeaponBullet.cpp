@@ -1,38 +1,23 @@
 #include "battle/entities/player/WeaponBullet.h"
 
 #include "anim/AnimationBatchSprite.h"
+#include "battle/entities/AnimationModels.h"
 #include "battle/entities/EntityCacheElement.h"
+#include "battle/entities/Flight.h"
 #include "battle/entities/Frames.h"
 #include "battle/entities/player/WeaponBulletAnim.h"
 #include "gamedata/records/WeaponBulletData.h"
 #include "services/Common.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 using namespace engine;
 
 namespace {
 
 using WeaponBulletCacheElement = EntityCacheElement<WeaponBullet, WeaponBulletData>;
+using Models = AnimationModels<WeaponBullet, AnimationBatchSprite>;
 using AnimMode = WeaponBulletData::AnimMode;
-
-constexpr Size kViewMargin{30, 50};
-
-// One sprite for each key text, of which shots take copies, so that firing builds no strings.
-auto& models()
-{
-    static auto* byKeyText = new std::unordered_map<std::string, Ref<AnimationBatchSprite>>;
-    return *byKeyText;
-}
-
-AnimationBatchSprite* createSprite(const WeaponBulletData& record)
-{
-    Ref<AnimationBatchSprite>& model = models()[record.keyText];
-    if (!model)
-        model = AnimationBatchSprite::create(record.animFile, record.imageFiles);
-    return AnimationBatchSprite::create(model);
-}
 
 } // namespace
 
@@ -62,7 +47,7 @@ WeaponBullet* WeaponBullet::addWeaponBullet(WeaponBulletData* record)
 void WeaponBullet::purgeCache()
 {
     WeaponBulletCacheElement::purge();
-    models().clear();
+    Models::purge();
 }
 
 WeaponBullet::~WeaponBullet()
@@ -72,7 +57,7 @@ WeaponBullet::~WeaponBullet()
 
 bool WeaponBullet::init(WeaponBulletData* record)
 {
-    m_sprite = createSprite(*record);
+    m_sprite = Models::copyFor(*record);
     if (!m_sprite)
         return false;
     m_sprite->setDelegate(this);
@@ -153,9 +138,7 @@ void WeaponBullet::die()
 bool WeaponBullet::isInView(float x, float y, float width, float height) const
 {
     const Rect* body = m_sprite->bodyRect();
-    const Rect view(x - kViewMargin.width, y - kViewMargin.height, width + 2 * kViewMargin.width,
-                    height + 2 * kViewMargin.height);
-    return body && body->movedBy(m_pos).intersects(view);
+    return body && body->movedBy(m_pos).intersects(flight::withMargin({x, y, width, height}));
 }
 
 const Rect* WeaponBullet::getAttackRect() const

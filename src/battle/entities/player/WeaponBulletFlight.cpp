@@ -1,9 +1,9 @@
 #include "battle/entities/player/WeaponBullet.h"
 
+#include "battle/entities/Flight.h"
 #include "battle/entities/Frames.h"
 #include "gamedata/records/WeaponBulletData.h"
 #include "services/graphics/XSprite.h"
-#include "services/util/XTool.h"
 
 using namespace engine;
 
@@ -43,8 +43,7 @@ void WeaponBullet::setDir(int degrees)
 // Takes a direction in the view, and returns the shot to its record's speed.
 void WeaponBullet::head(float degrees)
 {
-    const float radians = XTool::toRadians(degrees);
-    m_heading = degrees == kAhead ? Point(0, 1) : Point(std::cos(radians), std::sin(radians));
+    m_heading = degrees == kAhead ? Point(0, 1) : flight::unitVector(degrees);
     m_direction = static_cast<int>(degrees);
     m_speed = m_record->speed;
     if (m_record->turnSprite)
@@ -144,11 +143,9 @@ void WeaponBullet::cycleHover()
 void WeaponBullet::cycleCurve()
 {
     const Point from = m_pos;
-    const auto& [p0, p1, p2, p3] = m_curve;
-    moveTo({XTool::getBezier(p0.x, p1.x, p2.x, p3.x, m_curveTime),
-            XTool::getBezier(p0.y, p1.y, p2.y, p3.y, m_curveTime)});
+    moveTo(flight::pointOn(m_curve, m_curveTime));
     if (m_curveTime > 0 && m_pos != from)
-        head(std::trunc(XTool::getLineDegrees(from.x, from.y, m_pos.x, m_pos.y)));
+        head(std::trunc(flight::directionBetween(from, m_pos)));
     m_curveTime += m_curveStep * stepScale();
     m_onCurve = m_curveTime <= 1;
 }

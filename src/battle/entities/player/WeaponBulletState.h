@@ -1,9 +1,9 @@
 #pragma once
 
+#include "battle/entities/Flight.h"
 #include "battle/entities/player/LaserBeam.h"
 #include "engine/core/Object.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -53,7 +53,7 @@ struct WeaponBulletState {
 
     bool m_onCurve = false;
     bool m_homing = false;
-    std::array<engine::Point, 4> m_curve;
+    flight::Curve m_curve;
     float m_curveTime = 0;
     float m_curveStep = 0;
     int m_enemyId = kNoTarget;

@@ -157,6 +157,15 @@ TEST_F(EnemyBullets, NoLaserLivesForEver)
     EXPECT_GT(runUntil(held, [&] { return held->isDead(); }), 0);
 }
 
+TEST_F(EnemyBullets, ShareTheirPicturesUntilTheCacheIsPurged)
+{
+    const auto namesOf = [](EnemyBullet* bullet) { return &playerOf(bullet)->getTextureNames(); };
+    const Ref<EnemyBullet> first = fire();
+    EXPECT_EQ(namesOf(fire()), namesOf(first)) << "firing must not build paths";
+    EnemyBullet::purgeCache();
+    EXPECT_NE(namesOf(fire()), namesOf(first));
+}
+
 TEST_F(EnemyBullets, CanBeShotDown)
 {
     m_data->hp = 50;

@@ -257,6 +257,17 @@ TEST_F(Enemies, SpecialTypes)
     run(mine, 2);
     EXPECT_TRUE(mine->isSelfDestructDue());
 
+    data->specialType = EnemyData::Special::Effect;
+    data->effectY = 30;
+    data->effect.setAnimation("effect/", "aura", "aura");
+    EXPECT_EQ(spawn(data, kStart)->getShieldBodyRect(), nullptr) << "an effect without a file is left out";
+    writeAnimations("effect/aura.am", {{0, 1}});
+    writePicture("effect/aura.png", Image(40, 40, kRed));
+    spawn(data, {100, 300});
+    render();
+    EXPECT_TRUE(shows(100, 340, kRed));
+    EXPECT_TRUE(shows(100, 315, kWhite)) << "the body covers its effect";
+
     data->specialType = EnemyData::Special::NeverMade;
     EXPECT_EQ(EnemyPlane::create(data, this, 1), nullptr);
 }
