@@ -3,6 +3,7 @@
 #include "app/Utilities.h"
 #include "battle/entities/player/WeaponBullet.h"
 #include "battle/scene/Entities.h"
+#include "engine/core/Log.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserEntity.h"
 #include "support/BattleFixture.h"
@@ -27,6 +28,11 @@ protected:
         ASSERT_TRUE(stepUntil([] { return battle() && battle()->getState() == kBattleStateFight; }, 1200));
         ASSERT_TRUE(stepUntil([] { return !battle()->getPlane()->isAutoPilot(); }));
     }
+};
+
+class DefenseRules : public BattleFixture {
+protected:
+    DefenseRules() { stateId = kStateDefense; }
 };
 
 } // namespace
@@ -77,4 +83,36 @@ TEST_F(Defense, APackIsSoldWithoutAnalytics)
     EXPECT_TRUE(stepUntil([] { return stock(kItemBomb) > 7; }, 60));
     step(15);
     EXPECT_THAT(takeHostCalls(), testing::ElementsAre("pay 6"));
+}
+
+TEST_F(DefenseRules, TheBombDealsThirteenWeakerWaves)
+{
+    addRow({addWave(addEnemyRow(), {100, 600})});
+    beginFight();
+    int waves = 0;
+    setLogSink([&](const std::string& line) { waves += line.starts_with("bombInterval"); });
+    stock(kItemBomb) = 1;
+    battle()->showBomb();
+    ASSERT_TRUE(stepUntil([&] { return waves == 1; }));
+    EXPECT_EQ(enemy(0)->getHp(), 100 - (100 / 12 + 1));
+    EXPECT_TRUE(stepUntil([] { return !battle()->isBombActive(); }));
+    setLogSink([](const std::string&) {});
+    EXPECT_EQ(waves, 13);
+}
+
+TEST_F(DefenseRules, TheScriptStandsStillWhileThePlaneIsOutOfView)
+{
+    constexpr int kRowFrames = 200;
+    addRow({addWave(addEnemyRow(), {100, 600})}, kRowFrames);
+    begin();
+    ASSERT_TRUE(plane().isInView());
+    int framesAway = 0;
+    const int frames = framesUntil([&] {
+        if (framesAway == 0)
+            plane().born();
+        framesAway += !plane().isInView();
+        return !field().enemies().empty();
+    });
+    EXPECT_GT(framesAway, 10);
+    EXPECT_NEAR(frames - framesAway, kRowFrames, 1);
 }

@@ -59,7 +59,7 @@ void BattleFixture::SetUp()
     ASSERT_NO_FATAL_FAILURE(ScratchGameFixture::SetUp());
     stock(kItemLife) = 3;
     stock(kItemShield) = 0;
-    SceneManager::getInstance()->replaceGameState(kStateBattle);
+    SceneManager::getInstance()->replaceGameState(stateId);
     battle()->loadResource(kTablesStep);
     ASSERT_EQ(battle()->getState(), kBattleStateLoading);
 

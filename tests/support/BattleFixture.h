@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameStateId.h"
 #include "battle/entities/enemy/EnemyBullet.h"
 #include "battle/entities/enemy/EnemyPlane.h"
 #include "battle/entities/player/XPlane.h"
@@ -45,6 +46,8 @@ class BattleFixture : public ScratchGameFixture {
 protected:
     static constexpr engine::Point kPlanePlace{240, 170};
     static constexpr int kNever = 1'000'000;
+
+    GameStateId stateId = kStateBattle;
 
     void SetUp() override;
     // Runs the loading steps and the fly-in, and stops before the first frame of the fight.

@@ -9,6 +9,7 @@
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/LootField.h"
+#include "battle/scene/Stock.h"
 #include "battle/scene/hud/MagnetOffer.h"
 #include "battle/scene/stage/BossFlow.h"
 #include "battle/scene/stage/StageEnd.h"
@@ -20,7 +21,6 @@
 #include "gamedata/client/HeronData.h"
 #include "gamedata/client/NGameStringTip.h"
 #include "gamedata/profile/UserBusiness.h"
-#include "gamedata/profile/UserEntity.h"
 #include "platform/ZtLibSDKUtil.h"
 
 using namespace engine;
@@ -75,7 +75,8 @@ void GS_Game::onEnter()
     GSLayer::onEnter();
     Notifications::instance().addObserver(this, kNotificationName,
                                           [this](Object* event) { eventCallback(event); });
-    Notifications::instance().addObserver(this, ZtLibSDKUtil::kStockChanged, [this](Object*) { refreshStock(); });
+    Notifications::instance().addObserver(this, ZtLibSDKUtil::kStockChanged,
+                                          [this](Object*) { refreshStock(); });
 }
 
 void GS_Game::onExit()
@@ -90,6 +91,11 @@ void GS_Game::onExit()
 FightBusiness& GS_Game::fight()
 {
     return *HeronData::sharedData()->fightBusiness();
+}
+
+NSound& GS_Game::sound()
+{
+    return *HeronData::sharedData()->sound();
 }
 
 Boss* GS_Game::getBoss() const
@@ -184,7 +190,7 @@ void GS_Game::gotoReady()
     m_readyFrames = frames::fromSeconds(kFlyInSeconds);
     setState(kBattleStateReady);
     Utilities::getInstance()->removeTouchParticleEffect(true);
-    m_stageEnd->setMagnetAvailable(HeronData::sharedData()->userEntity()->count(kItemMagnet) > 0);
+    m_stageEnd->setMagnetAvailable(stock::count(kItemMagnet) > 0);
     magnetOffer().refreshCount();
 }
 
@@ -270,7 +276,8 @@ void GS_Game::showDataError()
     if (!overlay->isAllMessageClosed())
         return;
     overlay->fadeLoadingAnim();
-    overlay->showMessage(NGameStringTip::getTip(kTipDataError) + " \n点击确定返回登录。", this, kDataErrorBoxTag);
+    overlay->showMessage(NGameStringTip::getTip(kTipDataError) + " \n点击确定返回登录。", this,
+                         kDataErrorBoxTag);
 }
 
 void GS_Game::messageBoxDidClose(MessageBox* box)

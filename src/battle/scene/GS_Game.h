@@ -27,6 +27,7 @@ class FightNotices;
 class GiftBag;
 class LootField;
 class MagnetOffer;
+class NSound;
 class PackShop;
 class PausePanel;
 class QuitPanel;
@@ -67,6 +68,7 @@ public:
 
     const BattleRules& rules() const { return m_rules; }
     static FightBusiness& fight();
+    static NSound& sound();
     kBattleState getState() const { return m_state; }
     // Nothing leads out of the data-error state.
     void setState(kBattleState state);
@@ -193,6 +195,7 @@ private:
     enum class Loading { Starting, Running, WaitingInAdvance, HandedOver };
     enum class StageOverStep { FlyingOff, FlownOff, Decided };
     static constexpr int kNoTouch = -1;
+    static constexpr int kRampageFrames = 180;
 
     void cycleReady();
     void cycleStageOver();
@@ -228,35 +231,6 @@ private:
     void shakeUnderHit();
     void toplayerShakeOver() { m_layerShaking = false; }
 
-    const BattleRules m_rules;
-    kBattleState m_state = kBattleStateLoading;
-    Loading m_loading = Loading::Starting;
-    StageOverStep m_stageOverStep = StageOverStep::FlyingOff;
-    int m_loadingFrames = 0;
-    int m_stepsLoaded = 0;
-    int m_readyFrames = 0;
-    int m_openShootCount = 0;
-    int m_steerTouchId = kNoTouch;
-    engine::Point m_fightLayerOffset;
-    bool m_layerShaking = false;
-    float m_damageRate = 1;
-
-    engine::Ref<StageInfoData> m_subStageInfo;
-    std::unique_ptr<StagePreloader> m_preloader;
-    std::unique_ptr<Battlefield> m_field;
-    std::unique_ptr<LootField> m_loot;
-    std::unique_ptr<StageScript> m_script;
-    std::unique_ptr<BossFlow> m_bossFlow;
-    std::unique_ptr<StageEnd> m_stageEnd;
-
-    // Descendants; null until loading has made them.
-    engine::Node* m_mapLayer = nullptr;
-    engine::Node* m_fightLayer = nullptr;
-    engine::Node* m_uiLayer = nullptr;
-    BgMap* m_map = nullptr;
-    XPlane* m_plane = nullptr;
-    AnimationElement* m_takeOffPadAnim = nullptr;
-
     // The HUD, the skills and the dialogue. The three layers exist before initUI().
     void initUI();
     // The upgrade notice, the rampage overlay and the stage-begin tip, which cycleEffect() steps.
@@ -281,16 +255,6 @@ private:
     bool isMapScrollingInDialogue() const;
     // In the dialogue state.
     bool handleDialogueTouch(XTouchEvent* event);
-
-    int m_energyFrames = 0;
-    int m_energyTotalFrame = 0;
-    // Descendants; null until loading has made them.
-    BattleHud* m_hud = nullptr;
-    FightNotices* m_notices = nullptr;
-    Bomb* m_bomb = nullptr;
-    ShieldTransformation* m_transformation = nullptr;
-    EnrageAnimation* m_enrageAnim = nullptr;
-    Conversation* m_conversation = nullptr;
 
     // The panels, the purchases and the result.
     void initPause();
@@ -330,7 +294,44 @@ private:
     void showLimitTimeGiftPopUpUI();
     void showDiscountGiftPopUpUI(int context);
 
-    // Children of the UI layer; null until loading has made them.
+    const BattleRules m_rules;
+    kBattleState m_state = kBattleStateLoading;
+    Loading m_loading = Loading::Starting;
+    StageOverStep m_stageOverStep = StageOverStep::FlyingOff;
+    int m_loadingFrames = 0;
+    int m_stepsLoaded = 0;
+    int m_readyFrames = 0;
+    int m_openShootCount = 0;
+    int m_steerTouchId = kNoTouch;
+    engine::Point m_fightLayerOffset;
+    bool m_layerShaking = false;
+    float m_damageRate = 1;
+    int m_energyFrames = 0;
+    int m_energyTotalFrame = kRampageFrames;
+    bool m_panelFromPause = false;
+    const BattlePack* m_unshownPack = nullptr;
+
+    engine::Ref<StageInfoData> m_subStageInfo;
+    std::unique_ptr<StagePreloader> m_preloader;
+    std::unique_ptr<Battlefield> m_field;
+    std::unique_ptr<LootField> m_loot;
+    std::unique_ptr<StageScript> m_script;
+    std::unique_ptr<BossFlow> m_bossFlow;
+    std::unique_ptr<StageEnd> m_stageEnd;
+
+    // Descendants; null until loading has made them.
+    engine::Node* m_mapLayer = nullptr;
+    engine::Node* m_fightLayer = nullptr;
+    engine::Node* m_uiLayer = nullptr;
+    BgMap* m_map = nullptr;
+    XPlane* m_plane = nullptr;
+    AnimationElement* m_takeOffPadAnim = nullptr;
+    BattleHud* m_hud = nullptr;
+    FightNotices* m_notices = nullptr;
+    Bomb* m_bomb = nullptr;
+    ShieldTransformation* m_transformation = nullptr;
+    EnrageAnimation* m_enrageAnim = nullptr;
+    Conversation* m_conversation = nullptr;
     PausePanel* m_pausePanel = nullptr;
     QuitPanel* m_quitPanel = nullptr;
     RevivePanel* m_revivePanel = nullptr;
@@ -338,6 +339,4 @@ private:
     PackShop* m_shieldShop = nullptr;
     GiftBag* m_giftBag = nullptr;
     ResumeCountdown* m_countdown = nullptr;
-    bool m_panelFromPause = false;
-    const BattlePack* m_unshownPack = nullptr;
 };

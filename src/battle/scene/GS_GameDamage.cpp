@@ -7,15 +7,12 @@
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/Entities.h"
 #include "battle/scene/LootField.h"
+#include "battle/scene/Stock.h"
 #include "battle/scene/stage/BossFlow.h"
 #include "engine/actions/Actions.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
 #include "services/util/XTool.h"
 #include "ui/actions/XShake.h"
-
-#include <algorithm>
 
 using namespace engine;
 using namespace entities;
@@ -26,11 +23,6 @@ constexpr float kShakeSeconds = 0.2f;
 constexpr float kShakeAmplitude = 12;
 constexpr int kShakeActionTag = 1;
 constexpr int kVibrationMs = 400;
-
-UserEntity& user()
-{
-    return *HeronData::sharedData()->userEntity();
-}
 
 ExplosionGroup deathOf(const EnemyPlane& enemy)
 {
@@ -112,8 +104,9 @@ bool GS_Game::hurtEnemyBullet(EnemyBullet* bullet, int damage)
     if (m_state != kBattleStateFight || !bullet->hurt(damage))
         return false;
     if (bullet->isDead()) {
-        m_field->play(
-            {.id = bullet->getDestroyBlastType(), .at = positionOf(*bullet), .sounds = bullet->isBlastDestory()});
+        m_field->play({.id = bullet->getDestroyBlastType(),
+                       .at = positionOf(*bullet),
+                       .sounds = bullet->isBlastDestory()});
     }
     return true;
 }
@@ -128,7 +121,7 @@ bool GS_Game::hurtPlane(int damage)
     if (!isHurtPlane())
         return false;
     shakeUnderHit();
-    if (user().count(kItemShield) > 0)
+    if (stock::count(kItemShield) > 0)
         m_plane->shieldShow();
     else
         loseLife(damage);
@@ -153,10 +146,9 @@ void GS_Game::loseLife(int damage)
     m_plane->setHealAllowed(false);
     m_plane->resetAlphaTime();
 
-    long long& lives = user().itemCounts[kItemLife];
-    lives = std::max(lives - 1, 0LL);
+    stock::spend(kItemLife);
     refreshHpLabel();
-    const bool wasLast = lives == 0;
+    const bool wasLast = stock::count(kItemLife) == 0;
     if (wasLast)
         clearHostiles();
     m_loot->generatePlaneLoot(wasLast, at);

@@ -2,13 +2,12 @@
 
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/FightZ.h"
+#include "battle/scene/Stock.h"
 #include "battle/scene/dialogue/Conversation.h"
 #include "battle/scene/hud/BattleHud.h"
 #include "battle/scene/hud/FightNotices.h"
-#include "battle/scene/hud/Stock.h"
 #include "battle/scene/skills/EnrageAnimation.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
 #include "services/Common.h"
 #include "services/sound/NSound.h"
 #include "ui/Layout.h"
@@ -27,7 +26,7 @@ void GS_Game::initAnimation()
     m_notices = layout::add(m_fightLayer, FightNotices::create(), {}, kFightZNotices);
     m_enrageAnim = layout::add(m_fightLayer, EnrageAnimation::create(),
                                {Common::viewWidth() / 2, Common::viewHeight() * 2 / 3}, kFightZRampage);
-    HeronData::sharedData()->sound()->preloadEffect(kSoundClick);
+    sound().preloadEffect(kSoundClick);
 }
 
 void GS_Game::playStageTipAnim()
@@ -39,7 +38,7 @@ void GS_Game::playStageTipAnim()
 
 void GS_Game::playStageBeginSound()
 {
-    HeronData::sharedData()->sound()->playEffect(stageBeginSound(fight().stageIndex));
+    sound().playEffect(stageBeginSound(fight().stageIndex));
 }
 
 void GS_Game::showUpgrade(int kind)

@@ -15,7 +15,6 @@
 #include "battle/scene/stage/StageScript.h"
 #include "engine/gfx/TextureCache.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
 #include "gamedata/records/EnemyAction.h"
 #include "gamedata/records/StageInfoData.h"
 #include "gamedata/tables/GameData.h"
@@ -49,11 +48,6 @@ enum LayerZ { kMapLayerZ = 0, kCoverZ = 1, kFightLayerZ = 1, kUiLayerZ = 2 };
 constexpr int kFramesBeforeProgress = 3;
 // All stages share the tables of the mode's first folder.
 constexpr int kStageFolder = 0;
-
-NSound& sound()
-{
-    return *HeronData::sharedData()->sound();
-}
 
 Node* addHiddenLayer(Node& scene, LayerZ z)
 {

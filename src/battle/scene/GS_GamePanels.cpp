@@ -20,11 +20,6 @@ namespace {
 
 enum ZOrder { kPauseZ = 2, kSaleZ = 3, kCountdownZ = 5, kQuitZ = 5, kGiftBagZ = 20 };
 
-void playSound(kSound sound)
-{
-    HeronData::sharedData()->sound()->playEffect(sound);
-}
-
 } // namespace
 
 void GS_Game::initPause()
@@ -126,7 +121,7 @@ void GS_Game::gotoPause()
     m_pausePanel->open();
     m_countdown->flash();
     m_giftBag->show();
-    playSound(kSoundPausePanel);
+    sound().playEffect(kSoundPausePanel);
 }
 
 void GS_Game::resumeFromPause()
@@ -134,7 +129,7 @@ void GS_Game::resumeFromPause()
     m_pausePanel->close();
     m_giftBag->hide();
     m_countdown->start();
-    playSound(kSoundPauseMenuButton);
+    sound().playEffect(kSoundPauseMenuButton);
 }
 
 void GS_Game::gotoPauseBack()
@@ -162,7 +157,7 @@ void GS_Game::gotoReborn()
     if (fight().isFirstDeadInStage4() && !HeronData::sharedData()->userEntity()->isBuyLimitTimeGift)
         showDiscountGiftPopUpUI(DiscountGiftPopUpUI::kContextScreen);
     if (m_rules.hasSalePanelSounds)
-        playSound(kSoundRevivePanel);
+        sound().playEffect(kSoundRevivePanel);
 }
 
 void GS_Game::closeRevivePanel()
@@ -191,7 +186,7 @@ void GS_Game::openShop(PackShop& shop)
     shop.open();
     m_giftBag->show();
     if (m_rules.hasSalePanelSounds)
-        playSound(shop.goods().openingSound);
+        sound().playEffect(shop.goods().openingSound);
 }
 
 void GS_Game::leaveShop(PackShop& shop)

@@ -4,9 +4,11 @@
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/FightZ.h"
 #include "battle/scene/LootField.h"
+#include "battle/scene/Stock.h"
 #include "battle/scene/stage/BossFlow.h"
 #include "battle/scene/stage/StagePreloader.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserEntity.h"
@@ -27,11 +29,6 @@ constexpr float kPadStaysSeconds = 3;
 constexpr float kPadLeavesSeconds = 0.5f;
 constexpr float kPadGoneY = -500;
 constexpr float kReviveOfferSeconds = 0.4f;
-
-UserEntity& user()
-{
-    return *HeronData::sharedData()->userEntity();
-}
 
 } // namespace
 
@@ -72,8 +69,11 @@ void GS_Game::readStrengthening()
     const IntensifyData* rates = GameData::sharedGameData()->intensifyDatas.row(fight().planeId);
     if (!rates)
         return;
-    const int level = std::clamp(user().planeLevel(fight().planeId), 0, kMaxPlaneLevel);
+    const UserEntity& user = *HeronData::sharedData()->userEntity();
+    const int level = std::clamp(user.planeLevel(fight().planeId), 0, kMaxPlaneLevel);
     m_damageRate = rates->attackRates[level];
+    m_energyTotalFrame = static_cast<int>(kRampageFrames * rates->energyRates[level]);
+    logLine("m_energyTotalFrame %d", m_energyTotalFrame);
     if (m_rules.hasPlaneLootRates)
         m_loot->setPlaneRates(rates->crystalRates[level], rates->magnetRates[level]);
 }
@@ -110,12 +110,12 @@ void GS_Game::cyclePlane()
     m_plane->cycle(0);
     if (!m_plane->isDead() || !m_field->blasts().empty())
         return;
-    if (user().count(kItemLife) <= 0) {
+    if (stock::count(kItemLife) == 0) {
         scheduleOnce(&GS_Game::offerRevive, kReviveOfferSeconds);
         return;
     }
     sucReborn();
-    ++user().itemCounts[kItemShield];
+    stock::add(kItemShield, 1);
     refreshShieldLabel();
 }
 

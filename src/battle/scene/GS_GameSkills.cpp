@@ -3,36 +3,15 @@
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/FightZ.h"
+#include "battle/scene/Stock.h"
 #include "battle/scene/dialogue/Conversation.h"
-#include "battle/scene/hud/Stock.h"
 #include "battle/scene/skills/Bomb.h"
 #include "battle/scene/skills/EnrageAnimation.h"
 #include "battle/scene/skills/ShieldTransformation.h"
-#include "engine/core/Log.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
-#include "gamedata/records/IntensifyData.h"
-#include "gamedata/tables/GameData.h"
 #include "services/sound/NSound.h"
 
-#include <algorithm>
-
 using namespace engine;
-
-namespace {
-
-constexpr int kRampageFrames = 180;
-
-int rampageFrames(int planeId)
-{
-    const IntensifyData* row = GameData::sharedGameData()->intensifyDatas.row(planeId);
-    const int level = HeronData::sharedData()->userEntity()->planeLevel(planeId);
-    const float rate = row ? row->energyRates[std::clamp(level, 0, kMaxPlaneLevel)] : 1;
-    return static_cast<int>(kRampageFrames * rate);
-}
-
-} // namespace
 
 void GS_Game::initSkills()
 {
@@ -46,17 +25,17 @@ void GS_Game::showBomb()
     if (m_state == kBattleStateDialogue) {
         // The guide's bomb is free.
         if (m_conversation->leaveGuide(DialogueData::Guide::Bomb))
-            m_bomb->release();
+            m_bomb->launch();
         return;
     }
-    if (m_bomb->isActive() || !m_plane || !m_plane->isHoldTime())
+    if (m_bomb->isActive() || !m_plane->isHoldTime())
         return;
     if (!stock::spend(kItemBomb)) {
         gotoBuyBomb();
         return;
     }
     refreshBombLabel();
-    m_bomb->release();
+    m_bomb->launch();
 }
 
 bool GS_Game::isBombActive() const
@@ -76,13 +55,12 @@ void GS_Game::cycleNewBomb()
 
 void GS_Game::showTrans(bool)
 {
-    if (m_state == kBattleStateDialogue && !m_conversation->leaveGuide(DialogueData::Guide::Shield))
-        return;
-    if (isShowTrans() || !m_plane || !m_transformation)
+    if (m_state == kBattleStateDialogue)
+        m_conversation->leaveGuide(DialogueData::Guide::Shield);
+    if (isShowTrans())
         return;
     if (!stock::spend(kItemShield)) {
-        if (m_state == kBattleStateFight)
-            gotoBuyShield();
+        gotoBuyShield();
         return;
     }
     m_transformation->start({m_plane->getPosX(), m_plane->getPosY()});
@@ -100,24 +78,20 @@ void GS_Game::cycleTrans()
 
 void GS_Game::showEnergy()
 {
-    if (fight().isEnergy || !m_plane)
+    if (fight().isEnergy)
         return;
     fight().isEnergy = true;
-    // Looked up now, since a battle built in advance may have changed its plane since it was loaded.
-    m_energyTotalFrame = rampageFrames(fight().planeId);
-    logLine("m_energyTotalFrame %d", m_energyTotalFrame);
-    field().clearPlaneLasers();
+    m_field->clearPlaneLasers();
     m_plane->energy();
-    if (m_enrageAnim)
-        m_enrageAnim->playAnimation();
-    HeronData::sharedData()->sound()->playEffect(kSoundRampage);
+    m_enrageAnim->playAnimation();
+    sound().playEffect(kSoundRampage);
 }
 
 void GS_Game::cycleEnergy()
 {
-    if (!fight().isEnergy || !m_plane || !m_plane->isHoldTime() || ++m_energyFrames <= m_energyTotalFrame)
+    if (!fight().isEnergy || !m_plane->isHoldTime() || ++m_energyFrames <= m_energyTotalFrame)
         return;
-    field().clearPlaneLasers();
+    m_field->clearPlaneLasers();
     m_plane->deEnergy();
     m_energyFrames = 0;
     fight().isEnergy = false;

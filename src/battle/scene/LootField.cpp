@@ -6,10 +6,9 @@
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/Entities.h"
 #include "battle/scene/GS_Game.h"
+#include "battle/scene/Stock.h"
 #include "battle/scene/stage/StageEnd.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
 #include "gamedata/records/LootData.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
@@ -33,16 +32,6 @@ constexpr double kMagnetLifeSeconds = 2000;
 constexpr float kOnItsWay = 2;
 constexpr float kPickUpMargin = 1;
 constexpr int kCrystalSoundFrames = 2;
-
-void playEffect(kSound id)
-{
-    HeronData::sharedData()->sound()->playEffect(id);
-}
-
-void addToStock(ItemId item)
-{
-    ++HeronData::sharedData()->userEntity()->itemCounts[item];
-}
 
 Rect magnetReach(const XPlane& plane)
 {
@@ -73,9 +62,9 @@ void LootField::cycleLootItem()
 
     XPlane* plane = m_game.getPlane();
     const bool pulls = !plane->isDead() && plane->isInView();
-    const float divisor = m_game.getBoss()          ? kBossDivisor
+    const float divisor = m_game.getBoss()         ? kBossDivisor
                           : GS_Game::isShowTrans() ? kTransformationDivisor
-                                                    : kUsualDivisor;
+                                                   : kUsualDivisor;
     const Rect reach = grown(plane->getHitBox(), kPickUpMargin);
     for (LootItem* item : m_lootItems) {
         item->cycle(0);
@@ -150,7 +139,7 @@ void LootField::planeGetLootItem(const LootData& loot)
     switch (loot.lootKind) {
     case Kind::Weapon:
         m_game.planeUpgradeWeapon(loot.lootValue);
-        playEffect(kSoundPickUpUpgrade);
+        GS_Game::sound().playEffect(kSoundPickUpUpgrade);
         break;
     case Kind::FallingCrystal:
     case Kind::BouncingCrystal:
@@ -158,20 +147,20 @@ void LootField::planeGetLootItem(const LootData& loot)
     case Kind::SizedBouncingCrystal: grantCrystals(loot.lootValue); break;
     case Kind::Energy:
         m_game.showEnergy();
-        playEffect(kSoundPickUpEnergy);
+        GS_Game::sound().playEffect(kSoundPickUpEnergy);
         break;
     case Kind::Shield:
         m_game.getPlane()->shieldOn(loot.lootValue + m_game.getPlane()->getShieldExtraTime());
         showNotice();
-        addToStock(kItemShield);
+        stock::add(kItemShield, 1);
         m_game.refreshShieldLabel();
-        playEffect(kSoundPickUpSupply);
+        GS_Game::sound().playEffect(kSoundPickUpSupply);
         break;
     case Kind::Wingman:
         showNotice();
         m_game.field().clearWingmanLasers();
         m_game.getPlane()->upgradeWingman();
-        playEffect(kSoundPickUpUpgrade);
+        GS_Game::sound().playEffect(kSoundPickUpUpgrade);
         break;
     case Kind::BossLoot:
         showNotice();
@@ -179,9 +168,9 @@ void LootField::planeGetLootItem(const LootData& loot)
         break;
     case Kind::Bomb:
         showNotice();
-        addToStock(kItemBomb);
+        stock::add(kItemBomb, 1);
         m_game.refreshBombLabel();
-        playEffect(kSoundPickUpSupply);
+        GS_Game::sound().playEffect(kSoundPickUpSupply);
         break;
     case Kind::Nothing: break;
     }
@@ -191,7 +180,7 @@ void LootField::grantCrystals(int value)
 {
     m_game.refreshCrystal(value);
     if (m_crystalSoundWait == 0) {
-        playEffect(kSoundPickUpCrystal);
+        GS_Game::sound().playEffect(kSoundPickUpCrystal);
         m_crystalSoundWait = kCrystalSoundFrames;
     }
 }

@@ -72,6 +72,17 @@ TEST_F(BossFight, WarningFormChangeDeathAndOnToTheNextRow)
     EXPECT_EQ(battle()->getFightLayer()->getPosition(), Point());
 }
 
+TEST_F(BossFight, ItShedsLootAtEachStepOfItsHitPoints)
+{
+    addBossRow(1);
+    begin();
+    ASSERT_TRUE(awaitFight());
+    boss()->initHurtLoot("0.25," + std::to_string(addLootRow(LootData::Kind::FallingCrystal, 3)->lootRowId));
+    battle()->hurtBoss(600);
+    step(2);
+    EXPECT_EQ(battle()->loot().items().size(), 6u);
+}
+
 TEST_F(BossFight, AFormChangeWaitsForTheBomb)
 {
     addBossRow(2);

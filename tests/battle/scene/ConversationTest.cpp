@@ -141,6 +141,33 @@ TEST_F(Talk, AfterTheSteeringGuideTheFirstDragSteersAndEndsItsLine)
     EXPECT_TRUE(ends());
 }
 
+TEST_F(Talk, AShieldThatWasHitJustBeforeAStoryIsSpentAndTheStoryStays)
+{
+    stock(kItemShield) = 2;
+    ASSERT_TRUE(battle()->hurtPlane(100));
+    show(Mode::Story);
+    step(200);
+    EXPECT_EQ(stock(kItemShield), 1);
+    EXPECT_TRUE(plane().isShieldShown());
+    EXPECT_EQ(battle()->getState(), kBattleStateDialogue);
+}
+
+TEST_F(Talk, EveryAfterActionLeadsBackToAFightWithTheWeaponKept)
+{
+    battle()->planeUpgradeWeapon(1);
+    for (const int action : {5, 4, 3, 2, 1}) {
+        const Ref<XPlane> before = &plane();
+        const int id = addTalk(Mode::Story, {0.1f});
+        tables().dialogueDatas.row(id)->dialogueType = action;
+        battle()->showDialogue(nullptr, id);
+        ASSERT_TRUE(
+            stepUntil([] { return battle()->getState() == kBattleStateFight && plane().isHoldTime(); }));
+        EXPECT_EQ(&plane() != before.get(), action == 2 || action == 3) << action;
+        EXPECT_EQ(fight().isEnergy, action == 1) << action;
+        EXPECT_EQ(plane().getWeaponGrade(), action == 1 ? 7 : 1) << action;
+    }
+}
+
 TEST_F(Talk, EvenADamagedDialogueEndsAndMovesItsOwnRowOn)
 {
     const int withoutLines = addTalk(Mode::Story, {1, 1});

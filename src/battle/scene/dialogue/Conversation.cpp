@@ -3,10 +3,9 @@
 #include "battle/entities/Frames.h"
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/GS_Game.h"
+#include "battle/scene/Stock.h"
 #include "battle/scene/dialogue/Guide.h"
 #include "battle/scene/hud/BattleHud.h"
-#include "battle/scene/hud/Stock.h"
-#include "gamedata/client/HeronData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
 #include "services/sound/NSound.h"
@@ -34,11 +33,6 @@ constexpr float kClosingSeconds = 0.4f;
 // A finger that has moved so far means to steer.
 constexpr float kDragDistance = 10;
 constexpr int kTopWeaponGrades = 4;
-
-NSound& sound()
-{
-    return *HeronData::sharedData()->sound();
-}
 
 } // namespace
 
@@ -74,7 +68,7 @@ void Conversation::preload()
 {
     for (const DialogueCont* line : GameData::sharedGameData()->dialogueConts) {
         if (line->voiceId != 0 && m_game->rules().hasVoices)
-            sound().preloadEffect(static_cast<kSound>(line->voiceId));
+            GS_Game::sound().preloadEffect(static_cast<kSound>(line->voiceId));
         const auto shows = [line](const SpeakerBox* box) { return box->getPortraitId() == line->speakerId; };
         if (std::ranges::none_of(m_preloaded, shows)) {
             m_preloaded.emplace_back(SpeakerBox::create(
@@ -220,7 +214,7 @@ void Conversation::nextDialogue()
         return m_game->rules().hasVoices && index >= 0 && m_lines[index].content->voiceId != 0;
     };
     if (isVoiced(m_dialogueLine))
-        sound().stopAllEffects();
+        GS_Game::sound().stopAllEffects();
     if (++m_dialogueLine >= std::ssize(m_lines)) {
         close();
         return;
@@ -228,7 +222,7 @@ void Conversation::nextDialogue()
     const DialogueCont& line = *m_lines[m_dialogueLine].content;
     m_speakers->showLine(line);
     if (isVoiced(m_dialogueLine))
-        sound().playEffect(static_cast<kSound>(line.voiceId));
+        GS_Game::sound().playEffect(static_cast<kSound>(line.voiceId));
 }
 
 void Conversation::close()
@@ -259,9 +253,7 @@ void Conversation::runAfterAction()
         return;
     m_game->changePlane(static_cast<char>(action - kFreshPlane));
     m_hud->showBombUI();
-    if (XPlane* plane = m_game->getPlane()) {
-        plane->flyTo({Common::viewWidth() / 2, Common::viewHeight() / 4});
-        if (action == kFreshPlaneWithWingmen)
-            plane->showWingman();
-    }
+    m_game->getPlane()->flyTo({Common::viewWidth() / 2, Common::viewHeight() / 4});
+    if (action == kFreshPlaneWithWingmen)
+        m_game->getPlane()->showWingman();
 }

@@ -1,10 +1,12 @@
 #include "battle/scene/hud/BattleHud.h"
 
 #include "battle/scene/GS_Game.h"
+#include "battle/scene/Stock.h"
+#include "battle/scene/dialogue/Conversation.h"
+#include "battle/scene/dialogue/Guide.h"
 #include "battle/scene/hud/BossBar.h"
 #include "battle/scene/hud/BossWarning.h"
 #include "battle/scene/hud/MagnetOffer.h"
-#include "battle/scene/hud/Stock.h"
 #include "gamedata/business/FightBusiness.h"
 #include "services/Common.h"
 #include "ui/Layout.h"
@@ -162,10 +164,11 @@ bool BattleHud::handleEvent(XTouchEvent* event)
 
 void BattleHud::actionPerformed(XActionEvent* event)
 {
-    // A press is reported a frame after its touch, by when a panel may have opened.
-    if (m_game->getState() != kBattleStateFight && m_game->getState() != kBattleStateDialogue)
-        return;
     const Object* source = event->getSource();
+    const Guide* guide = m_game->conversation().getGuide();
+    // A press is reported a frame after its touch, by when a panel or a story may have opened.
+    if (m_game->getState() != kBattleStateFight && !(guide && guide->getButton() == source))
+        return;
     if (source == m_bomb.button)
         m_game->showBomb();
     else if (source == m_shield.button)

@@ -1,7 +1,7 @@
 #include "battle/scene/hud/MagnetOffer.h"
 
 #include "battle/scene/GS_Game.h"
-#include "battle/scene/hud/Stock.h"
+#include "battle/scene/Stock.h"
 #include "engine/actions/Actions.h"
 #include "ui/Layout.h"
 #include "ui/text/XLabelNumber.h"

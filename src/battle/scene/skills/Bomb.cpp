@@ -6,7 +6,6 @@
 #include "battle/scene/FightZ.h"
 #include "battle/scene/GS_Game.h"
 #include "engine/core/Log.h"
-#include "gamedata/client/HeronData.h"
 #include "services/Common.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
@@ -61,7 +60,7 @@ bool Bomb::init(GS_Game* game)
     return true;
 }
 
-void Bomb::release()
+void Bomb::launch()
 {
     m_bombActive = true;
     m_bombLoopCount = 0;
@@ -69,7 +68,7 @@ void Bomb::release()
     m_bombWaves = 0;
     m_bombCannonAnim->startAnimation(kOpening, false);
     m_bombBackAnim->startAnimation(kBackdropIn, false);
-    HeronData::sharedData()->sound()->playEffect(kSoundBomb);
+    GS_Game::sound().playEffect(kSoundBomb);
     m_game->field().clearEnemyBullets(true);
 }
 
@@ -87,10 +86,7 @@ void Bomb::cycleDamage()
 void Bomb::dealWave()
 {
     const auto damage = [this](int bombHurt) { return bombHurt / kWavesToKill + m_game->rules().bombBonus; };
-    // By index: a kill may add to the list.
-    const auto& enemies = m_game->field().enemies();
-    for (size_t i = 0; i < enemies.size(); ++i) {
-        EnemyPlane* enemy = enemies[i];
+    for (EnemyPlane* enemy : m_game->field().enemies()) {
         if (!enemy->isDead() && enemy->getAttackType() != kAttackTypeInvulnerable)
             m_game->hurtEnemy(enemy, damage(enemy->getBombHurt()));
     }

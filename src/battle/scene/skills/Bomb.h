@@ -14,7 +14,7 @@ public:
     static Bomb* create(GS_Game* game) { return engine::make<Bomb>(game); }
     bool init(GS_Game* game);
 
-    void release();
+    void launch();
     bool isActive() const { return m_bombActive; }
     void cycleDamage();
     void cycleAnimations();

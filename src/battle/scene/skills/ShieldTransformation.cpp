@@ -4,7 +4,6 @@
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/GS_Game.h"
 #include "battle/scene/LootField.h"
-#include "gamedata/client/HeronData.h"
 #include "services/sound/NSound.h"
 #include "ui/Layout.h"
 
@@ -40,7 +39,7 @@ void ShieldTransformation::start(Point centre)
     m_glow->startAnimation(kGlowAnimation, false);
     for (AnimationElement* ring : m_rings)
         ring->startAnimation(kRingAnimation, false);
-    HeronData::sharedData()->sound()->playEffect(kSoundTransform);
+    GS_Game::sound().playEffect(kSoundTransform);
     scheduleOnce(&ShieldTransformation::bulletToCrystal, kLateSweepSeconds);
 }
 
@@ -61,8 +60,7 @@ void ShieldTransformation::cycle()
 void ShieldTransformation::bulletToCrystal()
 {
     Battlefield& field = m_game->field();
-    for (size_t i = 0; i < field.enemyBullets().size(); ++i) {
-        EnemyBullet* bullet = field.enemyBullets()[i];
+    for (EnemyBullet* bullet : field.enemyBullets()) {
         if (bullet->isDead())
             continue;
         transCrystal(bullet);

@@ -16,7 +16,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ColorLayer.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
 #include "gamedata/records/BossData.h"
 #include "gamedata/records/EnemyAction.h"
 #include "gamedata/records/StageInfoData.h"
@@ -56,11 +55,6 @@ struct Shake {
 };
 constexpr Shake kTrembling{1, 3};
 constexpr Shake kShaking{4, 5};
-
-NSound& sound()
-{
-    return *HeronData::sharedData()->sound();
-}
 
 } // namespace
 
@@ -144,10 +138,10 @@ void BossFlow::showBossWarning()
     m_game.bossBar().setLevel(level);
     m_game.bossWarning().show(level, forms->front()->bossName);
 
-    sound().pauseBackgroundMusic();
+    GS_Game::sound().pauseBackgroundMusic();
     m_bossMusicOn = false;
     enterWarningStep(WarningStep::Unfolding);
-    sound().playEffect(kSoundBossWarning);
+    GS_Game::sound().playEffect(kSoundBossWarning);
     m_game.setPlanePauseShoot(true);
 }
 
@@ -214,9 +208,9 @@ void BossFlow::createBoss()
 void BossFlow::startBossMusic()
 {
     m_bossMusicOn = true;
-    sound().playBackgroundMusic(kMusicBoss);
+    GS_Game::sound().playBackgroundMusic(kMusicBoss);
     // For a stage's second boss the track is already the current one, and the warning has paused it.
-    sound().resumeBackgroundMusic();
+    GS_Game::sound().resumeBackgroundMusic();
 }
 
 void BossFlow::ram()
@@ -224,7 +218,8 @@ void BossFlow::ram()
     XPlane* plane = m_game.getPlane();
     if (m_boss->isDead() || !m_boss->isCollideAttack() || plane->isDead())
         return;
-    if (const Rect* box = m_boss->getAttackRect(); box && placed(*box, *m_boss).intersects(plane->getHitBox()))
+    if (const Rect* box = m_boss->getAttackRect();
+        box && placed(*box, *m_boss).intersects(plane->getHitBox()))
         m_game.hurtPlane(m_boss->getCollideAttack());
 }
 

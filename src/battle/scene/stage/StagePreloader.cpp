@@ -5,6 +5,7 @@
 #include "battle/entities/enemy/Boss.h"
 #include "battle/entities/player/Armament.h"
 #include "battle/scene/Battlefield.h"
+#include "battle/scene/GS_Game.h"
 #include "battle/scene/stage/BossFlow.h"
 #include "engine/nodes/ParticleBatch.h"
 #include "gamedata/client/HeronData.h"
@@ -46,10 +47,10 @@ constexpr const char* kFixedTextures[] = {
 };
 
 constexpr kSound kFightSounds[] = {
-    kSoundExplosion,    kSoundPickUpCrystal, kSoundPickUpUpgrade,  kSoundPickUpEnergy, kSoundPickUpSupply,
-    kSoundRampage,      kSoundBossWarning,   kSoundBomb,           kSoundTransform,    kSoundShootEffect,
-    kSoundFlyOff,       kSoundClick,         kSoundPausePanel,     kSoundRevivePanel,  kSoundBuyBombPanel,
-    kSoundBuyShieldPanel,
+    kSoundExplosion,    kSoundPickUpCrystal, kSoundPickUpUpgrade, kSoundPickUpEnergy,
+    kSoundPickUpSupply, kSoundRampage,       kSoundBossWarning,   kSoundBomb,
+    kSoundTransform,    kSoundShootEffect,   kSoundFlyOff,        kSoundClick,
+    kSoundPausePanel,   kSoundRevivePanel,   kSoundBuyBombPanel,  kSoundBuyShieldPanel,
 };
 
 constexpr int kWingmanGrades = 3;
@@ -57,11 +58,6 @@ constexpr int kWingmanGrades = 3;
 GameData& tables()
 {
     return *GameData::sharedGameData();
-}
-
-NSound& sound()
-{
-    return *HeronData::sharedData()->sound();
 }
 
 std::vector<int> weaponsOf(const NEngineData& plane)
@@ -103,7 +99,8 @@ std::vector<std::vector<int>> StagePreloader::idListsOf(int rowIndex) const
 std::vector<const EnemyData*> StagePreloader::scriptEnemies() const
 {
     std::vector<const EnemyData*> enemies;
-    const auto addWaves = [&](const std::vector<std::vector<int>>& lists, const GroupedTable<EnemyWave>& waves) {
+    const auto addWaves = [&](const std::vector<std::vector<int>>& lists,
+                              const GroupedTable<EnemyWave>& waves) {
         for (const int waveId : lists | std::views::join) {
             if (!waves.group(waveId))
                 continue;
@@ -205,7 +202,7 @@ void StagePreloader::cacheTexture()
 void StagePreloader::initMedia()
 {
     for (const kSound id : kFightSounds)
-        sound().preloadEffect(id);
+        GS_Game::sound().preloadEffect(id);
 }
 
 void StagePreloader::loadGameRes(ResourceKind kind)
@@ -262,7 +259,7 @@ void StagePreloader::loadEnemyRes(const EnemyData* enemy)
     if (enemy->specialType == EnemyData::Special::LaserLink)
         loadAnimation("enemy/laser-pair.am", {"enemy/laser-pair.png"});
     if (enemy->hasSound)
-        sound().preloadEffect(("media/" + enemy->soundFile).c_str());
+        GS_Game::sound().preloadEffect(("media/" + enemy->soundFile).c_str());
     loadBlastGroupRes(enemy->destroyBlastType);
     for (const EnemyAttackPointData* gun : enemy->attackPoints | std::views::join)
         loadEnemyBulletRes(gun->bulletId);

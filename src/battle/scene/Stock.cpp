@@ -1,4 +1,4 @@
-#include "battle/scene/hud/Stock.h"
+#include "battle/scene/Stock.h"
 
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserEntity.h"
