@@ -28,6 +28,14 @@ constexpr float kEnemyAppeal = 700;
 constexpr float kUpgradeAppeal = 520;
 constexpr float kCrystalAppeal = 130;
 
+// A warning may be a line down from the muzzle, or a mark that also reaches above its place.
+Rect warnedArea(EnemyBullet& laser)
+{
+    const Point place = positionOf(laser);
+    const Rect* body = laser.getBodyRect();
+    return {place.x - kWarningLineReach, 0, 2 * kWarningLineReach, place.y + (body ? body->maxY() : 0)};
+}
+
 } // namespace
 
 void Lookout::look(GS_Game& game, float stepsSinceLastLook)
@@ -62,7 +70,7 @@ void Lookout::watchBullets(GS_Game& game)
         if (const Rect* box = bullet->getAttackRect())
             m_threats.push_back({box->movedBy(place), velocity});
         else if (bullet->isLaser())
-            m_threats.push_back({{place.x - kWarningLineReach, 0, 2 * kWarningLineReach, place.y}, velocity});
+            m_threats.push_back({warnedArea(*bullet), velocity});
     }
     for (Blast* blast : game.field().blasts()) {
         if (blast->getAttackPlane() >= 0 && !blast->getAttackRect().isZero())
