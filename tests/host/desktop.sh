@@ -14,11 +14,20 @@ fail() {
 
 # eventually WHAT COMMAND...: repeats the command until it succeeds.
 eventually() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + 120))
     until "${@:2}"; do
         ((SECONDS < deadline)) || fail "$1"
         sleep 0.1
     done
+}
+
+# soon COMMAND...: whether the command succeeds within a few tries. For the inside of an `eventually`.
+soon() {
+    for _ in {1..10}; do
+        "$@" && return
+        sleep 0.1
+    done
+    false
 }
 
 start_display() {

@@ -21,7 +21,7 @@ namespace {
 // In a view of 480 x 854.
 constexpr Point kResume{240, 359}, kBombEntry{240, 607}, kShieldEntry{240, 532}, kQuitEntry{240, 457};
 constexpr Point kYes{335, 409}, kNo{145, 409};
-constexpr Point kShopBuy{240, 369}, kShopClose{402, 601};
+constexpr Point kShopBuy{240, 369}, kShopClose{422, 601};
 constexpr Point kGiftBag{240, 227}, kOfferBuy{240, 180};
 constexpr Point kOneItemOk{240, 334}, kThreeItemsOk{240, 259}, kPlaneOk{240, 127};
 constexpr Point kRestartYes{340, 384};
