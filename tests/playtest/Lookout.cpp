@@ -13,6 +13,8 @@
 #include "battle/scene/LootField.h"
 #include "gamedata/records/LootData.h"
 
+#include <algorithm>
+
 using namespace engine;
 using namespace entities;
 
@@ -29,11 +31,13 @@ constexpr float kUpgradeAppeal = 520;
 constexpr float kCrystalAppeal = 130;
 
 // A warning may be a line down from the muzzle, or a mark that also reaches above its place.
+// A wide one has a body as wide as itself.
 Rect warnedArea(EnemyBullet& laser)
 {
     const Point place = positionOf(laser);
     const Rect* body = laser.getBodyRect();
-    return {place.x - kWarningLineReach, 0, 2 * kWarningLineReach, place.y + (body ? body->maxY() : 0)};
+    const float reach = std::max(kWarningLineReach, body ? body->width / 2 : 0);
+    return {place.x - reach, 0, 2 * reach, place.y + (body ? body->maxY() : 0)};
 }
 
 } // namespace
