@@ -11,6 +11,7 @@
 #include "screens/shop/CongratulationsToObtain.h"
 #include "screens/shop/DailyGiftPopUpUI.h"
 #include "screens/shop/DiscountGiftPopUpUI.h"
+#include "screens/shop/Goods.h"
 #include "screens/shop/LimitCountGiftPopUI.h"
 #include "screens/shop/LimitTimeGiftPopUI.h"
 #include "screens/shop/TheThirdPlaneUnlock.h"
@@ -19,17 +20,11 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr int kDailyGiftCount = 3;
-
-} // namespace
-
 void GS_Main::checkGift()
 {
     const UserEntity* user = HeronData::sharedData()->userEntity();
     if (!user->todayIsBuyDailyGift) {
-        if (user->buyDailyGiftDay < kDailyGiftCount)
+        if (user->buyDailyGiftDay < goods::kDailyGiftCount)
             showDailyGiftPopUpUI();
         return;
     }

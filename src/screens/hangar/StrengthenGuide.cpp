@@ -6,6 +6,7 @@
 #include "gamedata/profile/UserEntity.h"
 #include "screens/hangar/HangarLayout.h"
 #include "screens/hangar/Strengthening.h"
+#include "ui/overlays/PointingHand.h"
 #include "ui/widgets/XButton.h"
 
 using namespace engine;
@@ -13,11 +14,9 @@ using namespace engine;
 namespace {
 
 constexpr int kDueAtStage = 3;
-constexpr Color kDimColor{0, 0, 0, 100};
 constexpr float kTabHandScale = 0.8f;
 constexpr Point kTabHandOffset{-3, 8};
 constexpr float kButtonHandScaleX = 0.9f;
-enum HandAnimation { kHandArrives = 2, kHandPoints = 3 };
 
 } // namespace
 
@@ -27,14 +26,13 @@ void StrengthenGuide::showStrengthenGuide(Node* layer, const XButton* tab, int p
     if (planeLevel >= kMaxPlaneLevel || user->curActivateMaxStage != kDueAtStage || user->isStrengthenGuide)
         return;
     Utilities* overlay = Utilities::getInstance();
-    m_dimmer = layout::add(layer, overlay->createHighlightArea(kDimColor, {}), {}, hangar::kGuideDimmerZ);
+    m_dimmer = layout::add(layer, overlay->createHighlightArea(PointingHand::kDimColor, {}), {},
+                           hangar::kGuideDimmerZ);
 
     const Point tabCenter = tab->getPosition() + Point(-tab->getWidth() / 2, tab->getHeight() / 2);
-    m_hand = layout::animation("gameUI/gameUI/yindao.am", {"gameUI/gameUI/yindao-001.png"});
-    layout::add(layer, m_hand, tabCenter + kTabHandOffset, hangar::kAboveGuideZ);
+    m_hand = layout::add(layer, PointingHand::create(), tabCenter + kTabHandOffset, hangar::kAboveGuideZ);
     m_hand->setScale(kTabHandScale);
-    m_hand->setDelegate(this);
-    m_hand->startAnimation(kHandArrives, false);
+    m_hand->point();
     overlay->showTipDialog("强化您的战机，可以大幅提升您的战力。");
 }
 
@@ -48,7 +46,7 @@ void StrengthenGuide::nextStrengthenGuide(XButton* oneKeyButton)
     m_hand->setScale(1);
     m_hand->setScaleX(kButtonHandScaleX);
     m_hand->setPosition(oneKeyButton->getPosition());
-    m_hand->startAnimation(kHandArrives, false);
+    m_hand->point();
     Utilities::getInstance()->showTipDialog("一键强化战机，提升所有装备等级。");
 }
 
@@ -65,10 +63,4 @@ void StrengthenGuide::cycle()
 {
     if (m_hand)
         m_hand->cycle();
-}
-
-void StrengthenGuide::animationDidFinish(AnimationElement* hand)
-{
-    if (hand->getAnimationId() == kHandArrives)
-        hand->startAnimation(kHandPoints);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "anim/AnimationDelegate.h"
-
+class PointingHand;
 class XButton;
 namespace engine {
 class Node;
@@ -9,7 +8,7 @@ class Node;
 
 // Walks the player once through strengthening: it dims the hangar and points first at the strengthen tab,
 // then at the one-key button. Its nodes belong to the layer that it is shown on.
-class StrengthenGuide : public AnimationDelegate {
+class StrengthenGuide {
 public:
     // Does nothing unless the guide is due for a plane of that level.
     void showStrengthenGuide(engine::Node* layer, const XButton* tab, int planeLevel);
@@ -19,9 +18,8 @@ public:
     bool isRunning() const { return m_hand != nullptr; }
 
     void cycle();
-    void animationDidFinish(AnimationElement* hand) override;
 
 private:
     engine::Node* m_dimmer = nullptr;
-    AnimationElement* m_hand = nullptr;
+    PointingHand* m_hand = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "screens/lottery/LotteryDraws.h"
 #include "services/Common.h"
 #include "ui/Layout.h"
+#include "ui/overlays/PointingHand.h"
 #include "ui/text/XStyledLabel.h"
 #include "ui/widgets/XButton.h"
 
@@ -28,10 +29,8 @@ constexpr Color kChanceColor{255, 255, 0};
 constexpr Point kDrawButtons{50, 36};
 constexpr Point kLeaveButton{370, 515};
 
-constexpr Color kGuideColor{0, 0, 0, 100};
 constexpr Point kHandFromViewCenter{-100, -231};
 enum GuideZ { kGuideDimmerZ = 5, kHandZ = 15 };
-enum HandAnimation { kHandArrives = 2, kHandPoints = 3 };
 
 } // namespace
 
@@ -115,11 +114,10 @@ void LotteryBoard::refreshLotteryProbability(const LotteryDraws& draws)
 void LotteryBoard::showTheGuide()
 {
     m_guide = layout::add(this, Node::create(), {});
-    layout::add(m_guide, Utilities::getInstance()->createHighlightArea(kGuideColor, {}), {}, kGuideDimmerZ);
-    m_hand = layout::animation("gameUI/gameUI/yindao.am", {"gameUI/gameUI/yindao-001.png"});
-    layout::add(m_guide, m_hand, Common::viewCenter() + kHandFromViewCenter, kHandZ);
-    m_hand->setDelegate(this);
-    m_hand->startAnimation(kHandArrives, false);
+    layout::add(m_guide, Utilities::getInstance()->createHighlightArea(PointingHand::kDimColor, {}), {},
+                kGuideDimmerZ);
+    m_hand = layout::add(m_guide, PointingHand::create(), Common::viewCenter() + kHandFromViewCenter, kHandZ);
+    m_hand->point();
 }
 
 void LotteryBoard::cycle(float dt)
@@ -135,9 +133,4 @@ void LotteryBoard::handleEvent(XTouchEvent* event)
         m_drawButtons.once->handleEvent(event);
     else
         LotteryView::handleEvent(event);
-}
-
-void LotteryBoard::animationDidFinish(AnimationElement* hand)
-{
-    hand->startAnimation(kHandPoints);
 }

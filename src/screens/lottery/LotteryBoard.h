@@ -1,11 +1,12 @@
 #pragma once
 
-#include "anim/AnimationDelegate.h"
 #include "screens/lottery/LotteryShowcase.h"
+
+class PointingHand;
 
 // The lottery's main face: the prizes, the promise, the draw buttons and the way out. Until the first draw
 // a hand points at the free one, and nothing else takes a touch.
-class LotteryBoard : public LotteryShowcase, public AnimationDelegate {
+class LotteryBoard : public LotteryShowcase {
 public:
     static LotteryBoard* create(LotteryViewDelegate* delegate, const LotteryDraws& draws)
     {
@@ -18,7 +19,6 @@ public:
 
     void cycle(float dt) override;
     void handleEvent(XTouchEvent* event) override;
-    void animationDidFinish(AnimationElement* hand) override;
 
 private:
     void addPrizes(const LotteryDraws& draws);
@@ -34,5 +34,5 @@ private:
     XLabel* m_chanceLabel = nullptr;
     // The dimmer and the hand.
     engine::Node* m_guide = nullptr;
-    AnimationElement* m_hand = nullptr;
+    PointingHand* m_hand = nullptr;
 };

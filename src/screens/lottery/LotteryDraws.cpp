@@ -3,11 +3,10 @@
 #include "engine/io/Settings.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
-#include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "platform/PlayerLogUtil.h"
-#include "services/storage/UserDefaultUtil.h"
+#include "screens/shop/Goods.h"
 
 #include <algorithm>
 #include <utility>
@@ -81,20 +80,9 @@ void LotteryDraws::grant(const LotteryEntity& row)
     }
 }
 
-// The pack that sells the plane counts as bought, so that it is no longer offered.
 void LotteryDraws::grantPlane(int itemId)
 {
-    UserEntity& user = *HeronData::sharedData()->userEntity();
-    user.itemCounts[itemId] = 1;
-    HeronData::sharedData()->userBusiness()->saveItemCounts({itemId});
-    if (itemId == kItemPlane3) {
-        user.isBuyLimitCountGift = true;
-        UserDefaultUtil::getInstance()->saveData(IPersistenceConst::USER_IS_BUY_LIMIT_COUNT_GIFT, true);
-    } else {
-        user.isBuyLimitTimeGift = true;
-        UserDefaultUtil::getInstance()->saveData(IPersistenceConst::USER_IS_BUY_LIMIT_TIME_GIFT, true);
-    }
-
+    goods::grantPackPlane(itemId);
     m_outcome.wonPlane = itemId;
     if (itemId == (m_drawMode == Mode::LimitTimeBought ? kItemPlane3 : kItemPlane4))
         m_planeWon = true;

@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint8_t kDimOpacity = 180;
 constexpr int kCardZ = 2;
 constexpr int kMarkLoop = 0;
-constexpr int kLastDay = 2;
+constexpr int kLastDay = goods::kDailyGiftCount - 1;
 constexpr Color kTakenTint{166, 166, 166};
 
 constexpr float kHeadingAboveTop = 55;

@@ -38,22 +38,27 @@ void raiseFlag(bool& flag, const char* key)
     UserDefaultUtil::getInstance()->saveData(key, true);
 }
 
+void markPackBought(int planeItemId)
+{
+    if (planeItemId == kItemPlane3)
+        raiseFlag(user().isBuyLimitCountGift, Key::USER_IS_BUY_LIMIT_COUNT_GIFT);
+    else
+        raiseFlag(user().isBuyLimitTimeGift, Key::USER_IS_BUY_LIMIT_TIME_GIFT);
+}
+
 void grantPack(PayPoint payPoint)
 {
     const std::vector<ItemInstance> items = soldAt(payPoint);
     userBusiness().saveUserItems(items);
     // Or losing the fight that is on would take the pack back. The next fight starts a new record.
     HeronData::sharedData()->fightBusiness()->buyGift(items);
-    if (payPoint == kPayLimitCountGift)
-        raiseFlag(user().isBuyLimitCountGift, Key::USER_IS_BUY_LIMIT_COUNT_GIFT);
-    else
-        raiseFlag(user().isBuyLimitTimeGift, Key::USER_IS_BUY_LIMIT_TIME_GIFT);
+    markPackBought(payPoint == kPayLimitCountGift ? kItemPlane3 : kItemPlane4);
 }
 
-void grantThirdPlane()
+void grantPlane(int itemId)
 {
-    user().itemCounts[kItemPlane2] = 1;
-    userBusiness().saveItemCounts({kItemPlane2});
+    user().itemCounts[itemId] = 1;
+    userBusiness().saveItemCounts({itemId});
 }
 
 } // namespace
@@ -73,15 +78,22 @@ void grant(PayPoint payPoint)
 {
     const Settings::Batch oneWrite;
     if (payPoint == kPayThirdPlane)
-        grantThirdPlane();
+        grantPlane(kItemPlane2);
     else
         grantPack(payPoint);
+}
+
+void grantPackPlane(int itemId)
+{
+    const Settings::Batch oneWrite;
+    grantPlane(itemId);
+    markPackBought(itemId);
 }
 
 std::vector<ItemInstance> nextDailyGift()
 {
     const int taken = user().buyDailyGiftDay;
-    if (taken < 0 || taken >= kGiftRowCount - kGiftFirstDay)
+    if (taken < 0 || taken >= kDailyGiftCount)
         return {};
     return giftItems(kGiftFirstDay + taken);
 }

@@ -26,6 +26,11 @@ FightBusiness& fight()
     return *HeronData::sharedData()->fightBusiness();
 }
 
+bool isStageCleared()
+{
+    return isInBattle() && fight().isCleared;
+}
+
 } // namespace
 
 bool isInHangar()
@@ -45,7 +50,12 @@ bool isBeforeOpening()
 
 bool isAfterSecondStage()
 {
-    return isInBattle() && fight().isCleared && fight().stageIndex == kSecondStage;
+    return isStageCleared() && fight().stageIndex == kSecondStage;
+}
+
+bool isAfterThirdStage()
+{
+    return isStageCleared() && fight().stageIndex == kThirdStage;
 }
 
 void showReward(int type, const std::vector<ItemInstance>& items)
@@ -104,7 +114,7 @@ void startThirdStage()
 
 void showStageResult()
 {
-    if (isInBattle() && fight().isCleared)
+    if (isStageCleared())
         current<GS_Game>()->checkFightResult();
 }
 

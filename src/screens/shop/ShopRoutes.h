@@ -13,8 +13,9 @@ bool isInHangar();
 bool isInBattle();
 // In the hangar, with the opening cut-scene still to come.
 bool isBeforeOpening();
-// On the battle screen, with the second stage cleared.
+// On the battle screen, with that stage cleared.
 bool isAfterSecondStage();
+bool isAfterThirdStage();
 
 void showReward(int type, const std::vector<ItemInstance>& items);
 void offerFifthPlaneInHangar();

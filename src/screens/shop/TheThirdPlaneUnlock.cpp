@@ -1,8 +1,6 @@
 #include "screens/shop/TheThirdPlaneUnlock.h"
 
 #include "engine/nodes/ParticleSystem.h"
-#include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
 #include "screens/shop/ShopRoutes.h"
 #include "ui/Layout.h"
 #include "ui/text/XLabel.h"
@@ -13,7 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr std::uint8_t kDimOpacity = 128;
-constexpr int kThirdStage = 2;
 enum FlowerAnimation { kFlowerClosed = 0, kFlowerOpen = 1 };
 
 // From the panel's middle.
@@ -105,6 +102,6 @@ void TheThirdPlaneUnlock::buyCallback()
 
 void TheThirdPlaneUnlock::closeLogic()
 {
-    if (HeronData::sharedData()->fightBusiness()->stageIndex == kThirdStage)
+    if (routes::isAfterThirdStage())
         routes::showStageResult();
 }

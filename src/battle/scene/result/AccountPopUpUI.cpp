@@ -11,6 +11,7 @@
 #include "gamedata/profile/UserEntity.h"
 #include "screens/shop/DiscountGiftPopUpUI.h"
 #include "ui/Layout.h"
+#include "ui/overlays/PointingHand.h"
 #include "ui/text/XLabelNumber.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XButtonGroup.h"
@@ -22,7 +23,6 @@ namespace {
 
 enum ZOrder { kBoardZ = 1, kRowsZ = 2, kBannerZ = 5, kGuideDimmerZ = 6, kGuidedZ = 7 };
 enum BannerAnimation { kBannerOpening = 0, kBannerIdle = 1 };
-enum GuideAnimation { kFingerIn = 2, kFingerTapping = 3 };
 
 // Up to this stage index the stages follow each other without the hangar.
 constexpr int kLastOpeningStage = 2;
@@ -39,7 +39,6 @@ constexpr float kNumberInset = 7;
 constexpr int kDigitGap = -4;
 constexpr float kBannerRise = 100;
 constexpr float kBannerScale = 1.37f;
-constexpr Color kGuideDimmerColor{0, 0, 0, 100};
 
 int unlockedStageAtStart()
 {
@@ -107,12 +106,10 @@ void AccountPopUpUI::addButtons()
 
 void AccountPopUpUI::addGuide()
 {
-    m_guideDimmer = Utilities::getInstance()->createHighlightArea(kGuideDimmerColor, {});
+    m_guideDimmer = Utilities::getInstance()->createHighlightArea(PointingHand::kDimColor, {});
     addChild(m_guideDimmer, kGuideDimmerZ);
     m_guideDimmer->setVisible(false);
-    m_guide = layout::animation("gameUI/gameUI/yindao.am", {"gameUI/gameUI/yindao-001.png"});
-    layout::add(this, m_guide, m_hangarButton->getPosition(), kGuidedZ)->setVisible(false);
-    m_guide->setDelegate(this);
+    m_guide = layout::add(this, PointingHand::create(), m_hangarButton->getPosition(), kGuidedZ);
 }
 
 bool AccountPopUpUI::isShowGuide()
@@ -148,17 +145,12 @@ void AccountPopUpUI::cycle(float)
         m_guide->cycle();
 }
 
-void AccountPopUpUI::animationDidFinish(AnimationElement* element)
+void AccountPopUpUI::animationDidFinish(AnimationElement*)
 {
-    if (element == m_guide) {
-        m_guide->startAnimation(kFingerTapping);
-        return;
-    }
     m_banner->startAnimation(kBannerIdle, false);
     if (m_guide && !m_guide->isVisible()) {
         m_guideDimmer->setVisible(true);
-        m_guide->setVisible(true);
-        m_guide->startAnimation(kFingerIn, false);
+        m_guide->point();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "anim/AnimationDelegate.h"
 #include "ui/popups/PopupUILayer.h"
 
+class PointingHand;
 class XButton;
 class XButtonGroup;
 
@@ -42,6 +43,6 @@ private:
     AnimationElement* m_banner = nullptr;
     XButton* m_continueButton = nullptr;
     XButton* m_hangarButton = nullptr;
-    AnimationElement* m_guide = nullptr;
+    PointingHand* m_guide = nullptr;
     engine::Node* m_guideDimmer = nullptr;
 };
