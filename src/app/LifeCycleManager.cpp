@@ -6,6 +6,8 @@
 #include "gamedata/business/GiftBusiness.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserBusiness.h"
+#include "platform/SDKConfig.h"
+#include "platform/ZtMenu.h"
 #include "services/Common.h"
 #include "services/graphics/ParticleSystemManager.h"
 #include "services/graphics/ShaderManager.h"
@@ -73,6 +75,14 @@ void LifeCycleManager::resumeGame()
     GiftBusiness* gifts = HeronData::sharedData()->giftBusiness();
     gifts->setResumeTime(DateTimeUtil::getNowSystemTime());
     gifts->calcWaitTime();
+}
+
+void LifeCycleManager::offerExit()
+{
+    if (!SDKConfig::getInstance()->isOpenZtLibSdk())
+        return;
+    HeronData::sharedData()->userBusiness()->saveUserDataGamePause();
+    ZtMenu::ExitAction();
 }
 
 void LifeCycleManager::exitGame()

@@ -14,6 +14,8 @@ public:
     void update(float dt);
     void pauseGame();
     void resumeGame();
+    // Saves, then hands over to the host's exit flow, which the player may still decline.
+    static void offerExit();
 
     // True from the first showing of the title screen: every later switch asks for the menu music.
     bool isMenuMusicOn() const { return m_menuMusicOn; }

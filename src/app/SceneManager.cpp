@@ -12,9 +12,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserBusiness.h"
 #include "platform/PlatformFunction.h"
-#include "platform/ZtMenu.h"
 #include "screens/cutscenes/EndCGScene.h"
 #include "screens/cutscenes/StartCGScene.h"
 #include "screens/hangar/GS_Main.h"
@@ -222,10 +220,8 @@ bool SceneManager::handleKeyClicked(kKeyCode key)
 {
     if (Utilities::getInstance()->handleKeyClicked(key) || (m_state && m_state->handleKeyClicked(key)))
         return true;
-    if (key == kKeyBack) {
-        HeronData::sharedData()->userBusiness()->saveUserDataGamePause();
-        ZtMenu::ExitAction();
-    }
+    if (key == kKeyBack)
+        LifeCycleManager::offerExit();
     return false;
 }
 

@@ -23,7 +23,7 @@ enum Event {
     kEventDevice = 10,
 };
 
-PlayerLogUtil* theInstance = nullptr;
+PlayerLogUtil* instance = nullptr;
 
 void report(Event event, const std::string& text)
 {
@@ -44,15 +44,15 @@ long long secondsSinceFirstStart()
 
 PlayerLogUtil* PlayerLogUtil::getInstance()
 {
-    if (!theInstance)
-        theInstance = new PlayerLogUtil;
-    return theInstance;
+    if (!instance)
+        instance = new PlayerLogUtil;
+    return instance;
 }
 
 void PlayerLogUtil::destoryInstance()
 {
-    if (theInstance)
-        std::exchange(theInstance, nullptr)->release();
+    if (instance)
+        std::exchange(instance, nullptr)->release();
 }
 
 void PlayerLogUtil::submitClickDefenseButton()

@@ -2,23 +2,23 @@
 
 namespace {
 
-SDKConfig* theInstance = nullptr;
+SDKConfig* instance = nullptr;
 
 } // namespace
 
 SDKConfig* SDKConfig::getInstance()
 {
-    if (!theInstance) {
-        theInstance = new SDKConfig;
-        theInstance->init();
+    if (!instance) {
+        instance = new SDKConfig;
+        instance->init();
     }
-    return theInstance;
+    return instance;
 }
 
 void SDKConfig::destoryInstance()
 {
-    if (theInstance)
-        std::exchange(theInstance, nullptr)->release();
+    if (instance)
+        std::exchange(instance, nullptr)->release();
 }
 
 bool SDKConfig::init()

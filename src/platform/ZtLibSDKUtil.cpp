@@ -3,6 +3,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "platform/PlayerLogUtil.h"
+#include "platform/SDKConfig.h"
 #include "platform/ZtHandler.h"
 #include "platform/ZtLibCpp.h"
 #include "platform/ZtPayEvent.h"
@@ -32,7 +33,7 @@ constexpr Sale kSales[] = {
     {kPayDailyGift, ZtPayEvent::EVENT_TYPE_DAILY_GIFT_SUCCESS, "DailyGiftPopUpUI"},
 };
 
-ZtLibSDKUtil* theInstance = nullptr;
+ZtLibSDKUtil* instance = nullptr;
 
 ZtPayEvent* successEvent(int payPoint)
 {
@@ -50,15 +51,15 @@ ZtPayEvent* successEvent(int payPoint)
 
 ZtLibSDKUtil* ZtLibSDKUtil::getInstance()
 {
-    if (!theInstance)
-        theInstance = new ZtLibSDKUtil;
-    return theInstance;
+    if (!instance)
+        instance = new ZtLibSDKUtil;
+    return instance;
 }
 
 void ZtLibSDKUtil::destoryInstance()
 {
-    if (theInstance)
-        std::exchange(theInstance, nullptr)->release();
+    if (instance)
+        std::exchange(instance, nullptr)->release();
 }
 
 ZtLibSDKUtil::~ZtLibSDKUtil()
@@ -69,7 +70,7 @@ ZtLibSDKUtil::~ZtLibSDKUtil()
 
 void ZtLibSDKUtil::pay(int payPoint, Grant grant)
 {
-    if (m_handler)
+    if (m_handler || !SDKConfig::getInstance()->isOpenZtLibSdk())
         return;
     m_grant = std::move(grant);
     ZtHandler* handler = pooled<ZtHandler>();

@@ -1,7 +1,10 @@
 #include "app/SceneManager.h"
 #include "app/Utilities.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
+#include "gamedata/client/HeronData.h"
+#include "services/sound/NSound.h"
 #include "support/GameFixture.h"
 #include "ui/input/XTouchEvent.h"
 
@@ -94,6 +97,18 @@ TEST_F(Switching, ASwitchAskedForDuringASwitchComesAfterIt)
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_EQ(first->referenceCount(), 1);
     EXPECT_EQ(last->cycles, 1);
+}
+
+TEST_F(Switching, EverySwitchAsksForTheMenuMusicOnceTheTitleHasShown)
+{
+    enterProbe();
+    EXPECT_EQ(Audio::currentMusic(), "");
+    manager().replaceGameState(kStateTitle);
+    EXPECT_EQ(Audio::currentMusic(), kMusicMenu);
+
+    HeronData::sharedData()->sound()->playBackgroundMusic(kMusicBoss);
+    enterProbe();
+    EXPECT_EQ(Audio::currentMusic(), kMusicMenu);
 }
 
 TEST_F(Switching, AnUnknownIdLeavesOnlyTheOverlays)

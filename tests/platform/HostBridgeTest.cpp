@@ -85,6 +85,12 @@ TEST_F(HostBridge, FileServicesWorkOnThisMachine)
     device.deleteFile(first.c_str());
     EXPECT_EQ(device.list(folder.c_str()), "b");
     EXPECT_STREQ(device.getFileMD5(second.c_str()), "900150983cd24fb0d6963f7d28e17f72");
+
+    const char gif[] = "GIF89a\1\0\1\0\x80\0\0\xff\xff\xff\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;";
+    ASSERT_TRUE(Files::write(first + ".gif", gif, sizeof gif - 1));
+    EXPECT_TRUE(device.converGifToJpg((first + ".gif").c_str()));
+    EXPECT_TRUE(Files::exists(first + ".jpg"));
+
     device.removeDir(folder.c_str());
     EXPECT_FALSE(Files::exists(second));
 }

@@ -1,7 +1,9 @@
 #include "engine/core/Notifications.h"
+#include "engine/io/Files.h"
 #include "platform/ZtLibCpp.h"
 #include "platform/ZtLibSDKUtil.h"
 #include "platform/ZtPayEvent.h"
+#include "services/storage/UserDefaultUtil.h"
 #include "support/GameFixture.h"
 
 #include <gmock/gmock.h>
@@ -9,8 +11,11 @@
 #include <thread>
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -113,6 +118,22 @@ TEST_F(Purchase, OnlyTheGrantOfTheRequestThatSucceededRunsAndItRunsBeforeTheSell
     answerPayment(1, kPayHp);
     step(3);
     EXPECT_THAT(granted, ElementsAre(kPaid, ZtPayEvent::EVENT_TYPE_BUY_HP_SUCCESS));
+}
+
+TEST_F(Purchase, WhatAGrantSavesReachesTheDiskTogether)
+{
+    const auto onDisk = [] {
+        const Bytes file = Files::read(Files::writableFolder() + "settings.txt").value_or(Bytes());
+        return std::string(file.begin(), file.end());
+    };
+    setPayments(Payments::Accept);
+    ZtLibSDKUtil::getInstance()->pay(kPayHp, [&] {
+        UserDefaultUtil::getInstance()->saveData("goods", 1);
+        EXPECT_THAT(onDisk(), Not(HasSubstr("goods=")));
+        UserDefaultUtil::getInstance()->saveData("bought", true);
+    });
+    step(2);
+    EXPECT_THAT(onDisk(), AllOf(HasSubstr("goods="), HasSubstr("bought=")));
 }
 
 TEST_F(Purchase, AnObserverCanStartTheNext)

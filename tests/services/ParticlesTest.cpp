@@ -48,7 +48,8 @@ private:
 
 TEST_F(Particles, ABurstFliesStopsEmittingAndRemovesItself)
 {
-    const Ref<ParticleSystemQuad> burst = create({{"duration", "0.5"}, {"angle", "90"}, {"speed", "60"}, {"gravityx", "80"}});
+    const Ref<ParticleSystemQuad> burst =
+        create({{"duration", "0.5"}, {"angle", "90"}, {"speed", "60"}, {"gravityx", "80"}});
     m_root->addChild(burst);
     burst->setAutoRemoveOnFinish(true);
     step(32);
@@ -83,7 +84,8 @@ TEST_F(Particles, ABatchDrawsItsSystemsFromItsOwnTextureInOneCall)
 {
     ParticleBatch* batch = add(ParticleBatch::create(Texture::create(quadrants())));
     for (const int x : {0, 10}) {
-        ParticleSystemQuad* system = create({{"startColorGreen", "1"}, {"finishColorGreen", "1"}}, {20 + x, 20});
+        ParticleSystemQuad* system =
+            create({{"startColorGreen", "1"}, {"finishColorGreen", "1"}}, {20 + x, 20});
         system->setTextureWithRect(system->getTexture(), {x, 0, 10, 10});
         batch->addChild(system);
     }
@@ -109,4 +111,20 @@ TEST_F(Particles, BadListsGiveNoSystemAndOddOnesDoNoHarm)
     step(5);
     EXPECT_EQ(render(), 0);
     EXPECT_TRUE(Files::missing().empty());
+}
+
+TEST_F(Particles, AnEmbeddedPictureStandsInForAMissingFile)
+{
+    PropertyList list;
+    list.set("textureFileName", "absent.png");
+    list.set("textureImageData", "not a picture");
+    auto* system = pooled<ParticleSystemQuad>();
+    EXPECT_FALSE(system->initWithDictionary(list, "particle/"));
+
+    // A deflated PNG of 2 x 1.
+    list.set("textureImageData",
+             "eNrrDPBz5+WS4mJgYOD19HAJAtJMQMzIASQYLnoqhAEpbk8Xx5CKOck//sszMDMw/v+jeicQJO3p\n"
+             "6ueyzimhCQCmQw92");
+    ASSERT_TRUE(system->initWithDictionary(list, "particle/"));
+    EXPECT_EQ(system->getTexture()->getPixelWidth(), 2);
 }

@@ -1,5 +1,6 @@
 #include "screens/title/MainMenuScene.h"
 
+#include "app/LifeCycleManager.h"
 #include "app/SceneManager.h"
 #include "app/Utilities.h"
 #include "engine/actions/Actions.h"
@@ -179,8 +180,7 @@ void MainMenuScene::actionPerformed(XActionEvent* event)
     } else if (source == m_moreGamesButton) {
         ZtMenu::MoreGameAction();
     } else if (source == m_exitButton) {
-        HeronData::sharedData()->userBusiness()->saveUserDataGamePause();
-        ZtMenu::ExitAction();
+        LifeCycleManager::offerExit();
     }
 }
 

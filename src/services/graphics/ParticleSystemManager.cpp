@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-ParticleSystemManager* s_instance = nullptr;
+ParticleSystemManager* instance = nullptr;
 
 constexpr const char* kMenuParticles[] = {
     "particle/ui-fengmian-logo.plist",
@@ -91,16 +91,16 @@ void readRadiusMode(const PropertyList& list, ParticleSettings& settings)
 
 ParticleSystemManager* ParticleSystemManager::getInstance()
 {
-    if (!s_instance) {
-        s_instance = new ParticleSystemManager;
-        s_instance->init();
+    if (!instance) {
+        instance = new ParticleSystemManager;
+        instance->init();
     }
-    return s_instance;
+    return instance;
 }
 
 void ParticleSystemManager::destoryInstance()
 {
-    delete std::exchange(s_instance, nullptr);
+    delete std::exchange(instance, nullptr);
 }
 
 void ParticleSystemManager::init()

@@ -6,7 +6,7 @@ using namespace engine;
 
 namespace {
 
-std::unique_ptr<ShaderManager> s_instance;
+std::unique_ptr<ShaderManager> instance;
 
 constexpr char kFireSource[] = R"(
 uniform int u_effect;
@@ -70,18 +70,25 @@ void main()
     gl_FragColor = vec4(u_hue * texel.rgb, texel.a * u_alpha);
 })";
 
+Program* build(std::string_view source)
+{
+    Program* program = Program::create(source);
+    program->compile();
+    return program;
+}
+
 } // namespace
 
 ShaderManager* ShaderManager::getInstance()
 {
-    if (!s_instance)
-        s_instance = std::make_unique<ShaderManager>();
-    return s_instance.get();
+    if (!instance)
+        instance = std::make_unique<ShaderManager>();
+    return instance.get();
 }
 
 void ShaderManager::destoryInstance()
 {
-    s_instance.reset();
+    instance.reset();
 }
 
 void ShaderManager::loadShader()
@@ -97,25 +104,25 @@ void ShaderManager::loadShader()
 
 void ShaderManager::loadFireShader()
 {
-    Program* program = Program::create(kFireSource);
+    Program* program = build(kFireSource);
     m_fire = ShaderFire{program, program->uniformLocation("u_effect"), program->uniformLocation("u_value")};
 }
 
 void ShaderManager::loadGrayShader()
 {
-    Program* program = Program::create(kGraySource);
+    Program* program = build(kGraySource);
     m_gray = ShaderGray{program, program->uniformLocation("u_effect"), program->uniformLocation("u_value")};
 }
 
 void ShaderManager::loadLightShader()
 {
-    Program* program = Program::create(kLightSource);
+    Program* program = build(kLightSource);
     m_light = ShaderLight{program, program->uniformLocation("u_effect"), program->uniformLocation("u_f"),
                           program->uniformLocation("u_alpha")};
 }
 
 void ShaderManager::loadHueShader()
 {
-    Program* program = Program::create(kColorMatrixSource);
+    Program* program = build(kColorMatrixSource);
     m_hue = ShaderHue{program, program->uniformLocation("u_hue"), program->uniformLocation("u_alpha")};
 }

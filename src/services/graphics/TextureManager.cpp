@@ -2,16 +2,16 @@
 
 #include "engine/gfx/TextureCache.h"
 #include "engine/io/Files.h"
+#include "services/digest/CRCUtil.h"
 #include "services/io/StreamReader.h"
 
-#include <algorithm>
 #include <memory>
 
 using namespace engine;
 
 namespace {
 
-std::unique_ptr<TextureManager> s_instance;
+std::unique_ptr<TextureManager> instance;
 
 constexpr int kHeaderSize = 6;
 
@@ -39,14 +39,14 @@ Wrapping wrappingFor(const std::string& extension)
 
 TextureManager* TextureManager::getInstance()
 {
-    if (!s_instance)
-        s_instance = std::make_unique<TextureManager>();
-    return s_instance.get();
+    if (!instance)
+        instance = std::make_unique<TextureManager>();
+    return instance.get();
 }
 
 void TextureManager::destoryInstance()
 {
-    s_instance.reset();
+    instance.reset();
 }
 
 std::string TextureManager::containerPath(const std::string& path)
@@ -96,12 +96,10 @@ Bytes TextureManager::decodeTextureData(std::span<const uint8_t> data, const std
         return {};
 
     const auto [head, tail] = wrappingFor(extension);
+    const Bytes body = CRCUtil::decryptData(data.subspan(kHeaderSize, bodyLength), blockSize);
     Bytes picture(head.begin(), head.end());
     picture.reserve(head.size() + bodyLength + tail.size());
-    // The blocks are stored last first, so the short one, if any, opens the stored body.
-    const uint8_t* body = data.data() + kHeaderSize;
-    for (int end = bodyLength; end > 0; end -= blockSize)
-        picture.insert(picture.end(), body + std::max(0, end - blockSize), body + end);
+    picture.insert(picture.end(), body.begin(), body.end());
     picture.insert(picture.end(), tail.begin(), tail.end());
     return picture;
 }

@@ -8,7 +8,7 @@ using namespace engine;
 BinaryReadUtil* BinaryReadUtil::createWithContent(Bytes content)
 {
     auto* reader = pooled<BinaryReadUtil>();
-    reader->m_bytes = std::move(content);
+    reader->setContent(std::move(content));
     return reader;
 }
 
@@ -17,11 +17,17 @@ bool BinaryReadUtil::init(std::string_view path)
     const auto file = Files::read(path);
     if (!file)
         return false;
-    m_bytes = inflate(*file).value_or(Bytes());
-    m_position = 0;
+    setContent(inflate(*file).value_or(Bytes()));
     if (m_bytes.empty())
         logLine("[BinaryReadUtil] warning: file length zero! file:%s", Files::fullPath(path).c_str());
     return true;
+}
+
+void BinaryReadUtil::setContent(Bytes content)
+{
+    m_content = std::move(content);
+    m_bytes = m_content;
+    m_position = 0;
 }
 
 void BinaryReadUtil::close()

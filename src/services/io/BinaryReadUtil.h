@@ -23,4 +23,9 @@ public:
     bool readUtf(std::string& out);
     std::string readUtf();
     void readBytes(unsigned char* destination, int count) { copyTo(destination, count); }
+
+private:
+    void setContent(engine::Bytes content);
+
+    engine::Bytes m_content;
 };

@@ -15,7 +15,7 @@ std::optional<std::span<const std::uint8_t>> ByteCursor::take(int count)
         return std::nullopt;
     }
     m_position += count;
-    return std::span(m_bytes).subspan(m_position - count, count);
+    return m_bytes.subspan(m_position - count, count);
 }
 
 std::uint64_t ByteCursor::readUnsigned(int width)

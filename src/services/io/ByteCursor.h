@@ -32,7 +32,8 @@ protected:
     std::optional<std::string_view> readText();
     void copyTo(void* destination, int count);
 
-    engine::Bytes m_bytes;
+    // The reader that derives from this owns them.
+    std::span<const std::uint8_t> m_bytes;
     int m_position = 0;
 
 private:

@@ -6,20 +6,22 @@ bool StreamReader::init(const void* bytes, int size)
 {
     if (size < 0 || (size > 0 && !bytes))
         return false;
-    const auto* first = static_cast<const std::uint8_t*>(bytes);
-    m_bytes.assign(first, first + size);
-    m_position = 0;
+    m_data = new signed char[size];
+    std::copy_n(static_cast<const signed char*>(bytes), size, m_data);
+    m_bytes = {reinterpret_cast<const std::uint8_t*>(m_data), static_cast<std::size_t>(size)};
     return true;
 }
 
 bool StreamReader::init(const std::string& path)
 {
-    auto file = engine::Files::read(path);
-    if (!file)
-        return false;
-    m_bytes = std::move(*file);
-    m_position = 0;
-    return true;
+    const auto file = engine::Files::read(path);
+    return file && init(file->data(), static_cast<int>(file->size()));
+}
+
+StreamReader::~StreamReader()
+{
+    if (m_releasesData)
+        delete[] m_data;
 }
 
 std::string StreamReader::readUtf()

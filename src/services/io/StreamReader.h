@@ -6,7 +6,8 @@
 #include <string>
 
 // Reads big-endian fields from its own copy of a buffer or a file. A read past the end gives zero and
-// consumes nothing.
+// consumes nothing. The copy comes from new[]; the reader deletes it unless setReleaseData(false) has left
+// that to the caller.
 class StreamReader : public engine::Object, public ByteCursor {
 public:
     static StreamReader* create(const void* bytes, int size)
@@ -16,6 +17,7 @@ public:
     static StreamReader* create(const std::string& path) { return engine::make<StreamReader>(path); }
     bool init(const void* bytes, int size);
     bool init(const std::string& path);
+    ~StreamReader() override;
 
     long long readInt64() { return static_cast<long long>(readUnsigned(8)); }
     // The text ends at its first zero byte; the position moves past the whole field.
@@ -27,6 +29,11 @@ public:
     // Held within the buffer.
     void setPosition(int position);
     void reset() { m_position = 0; }
-    const signed char* getData() const { return reinterpret_cast<const signed char*>(m_bytes.data()); }
+    signed char* getData() const { return m_data; }
     int getDataSize() const { return static_cast<int>(m_bytes.size()); }
+    void setReleaseData(bool releases) { m_releasesData = releases; }
+
+private:
+    signed char* m_data = nullptr;
+    bool m_releasesData = true;
 };

@@ -1,6 +1,7 @@
 #include "ui/overlays/TouchTrail.h"
 
 #include "engine/nodes/ParticleBatch.h"
+#include "services/graphics/ParticleSystemManager.h"
 #include "services/graphics/ParticleSystemQuad.h"
 #include "ui/Layout.h"
 
@@ -15,8 +16,8 @@ constexpr float kRunOutSeconds = 0.3f;
 
 void TouchTrail::attachTo(Node* layer, int z)
 {
-    const ParticleSystem* sample = ParticleSystemQuad::create(kTrailParticles);
-    m_batch = ParticleBatch::create(sample ? sample->getTexture() : nullptr);
+    const ParticleObject* list = ParticleSystemManager::getInstance()->cacheParticleObject(kTrailParticles);
+    m_batch = ParticleBatch::create(list ? list->texture.get() : nullptr);
     layer->addChild(m_batch, z);
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-PopupUIManager* s_instance = nullptr;
+PopupUIManager* instance = nullptr;
 
 } // namespace
 
@@ -25,15 +25,15 @@ bool PopupUIItem::initWithAttribute(PopupUILayer* layer, IUIConst::PopUpUIId id)
 
 PopupUIManager* PopupUIManager::getInstance()
 {
-    if (!s_instance)
-        s_instance = new PopupUIManager;
-    return s_instance;
+    if (!instance)
+        instance = new PopupUIManager;
+    return instance;
 }
 
 void PopupUIManager::destoryInstance()
 {
-    if (s_instance)
-        std::exchange(s_instance, nullptr)->release();
+    if (instance)
+        std::exchange(instance, nullptr)->release();
 }
 
 void PopupUIManager::addUI(PopupUIItem* item)
