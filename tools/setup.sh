@@ -4,7 +4,7 @@
 # packages game|all: those to play with, or those for the checks as well.
 packages() {
     if [[ $1 == all ]]; then cat packages.txt; else sed '/^# Only for/,$d' packages.txt; fi |
-        sed 's/#.*//' | xargs -n 1
+        sed 's/#.*//' | grep -oE '[^[:space:]]+'
 }
 
 install_packages() {
