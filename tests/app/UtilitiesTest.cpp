@@ -170,6 +170,27 @@ TEST_F(Overlay, TheBannerShowsEachNewsOnceAndLowersTheStockAsItStarts)
     EXPECT_EQ(gifts->getLimitCountGiftRemainCount(), stock - 5);
 }
 
+TEST_F(Overlay, ANewsThatWasCutShortDoesNotStayOnTheBanner)
+{
+    const auto middleOfStrip = [this] {
+        std::vector<int> reds;
+        for (int x = 0; x < options.width; x += 8)
+            reds.push_back(pixel({x, options.height - 15}).r);
+        return reds;
+    };
+    Marquee* banner = Marquee::getInstance();
+    std::deque<MarqueeEntity>& news = HeronData::sharedData()->marqueeBusiness()->queue();
+    news = {{MarqueeEntity::Type::LimitCountGift, 1, "下一轮攻防战即将开启", 0}};
+    banner->show();
+    const std::vector<int> blank = middleOfStrip();
+    step(300);
+    ASSERT_NE(middleOfStrip(), blank);
+
+    banner->hide();
+    banner->show();
+    EXPECT_EQ(middleOfStrip(), blank);
+}
+
 TEST_F(Overlay, AFadingTipLeavesByItself)
 {
     const int children = overlay().getLayer()->getChildCount();

@@ -19,13 +19,16 @@ void XTypeWriting::update(float fraction)
     if (!label || count == m_shownCount)
         return;
     m_shownCount = count;
-    label->setString(m_styled ? styledBeginning(count) : Utf8SubStr(m_text, 0, count));
+    if (m_styled)
+        setXStyledLabelString(count);
+    else
+        label->setString(Utf8SubStr(m_text, 0, count));
 }
 
-std::string XTypeWriting::styledBeginning(int count) const
+void XTypeWriting::setXStyledLabelString(int count)
 {
     std::string shown = Utf8SubStr(m_text, 0, count);
     while (shown.size() < m_text.size() && XStyledLabel::getPureUtf8StringSize(shown) < count)
         shown += Utf8FirstCharacter(std::string_view(m_text).substr(shown.size()));
-    return shown;
+    static_cast<XStyledLabel*>(target())->setString(shown);
 }

@@ -18,8 +18,8 @@ public:
 
 private:
     void start() override;
-    // The shortest beginning of the text that has so many visible characters.
-    std::string styledBeginning(int count) const;
+    // Shows the shortest beginning of the text that has so many visible characters.
+    void setXStyledLabelString(int count);
 
     std::string m_text;
     bool m_styled = false;

@@ -172,7 +172,7 @@ void LoadingAnimation::playOutTextAnimCallback()
 
 void LoadingAnimation::loadingProgressAnimCallback()
 {
-    setPercent(m_percent + 1);
     if (GS_Game* battle = SceneManager::getInstance()->getBattle())
         battle->loadResource(m_progressElement->getAttackFrameCount());
+    setPercent(m_percent + 1);
 }

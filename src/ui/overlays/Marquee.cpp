@@ -75,6 +75,8 @@ void Marquee::show()
     if (std::exchange(m_started, true))
         return;
     stopAllAnim();
+    // A text that was stopped on its way would stand there until the next one, or for good.
+    m_clip->removeChild(std::exchange(m_label, nullptr));
     m_root->setVisible(true);
     scheduleFirstNews();
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Reads rich-text markup into lines of elements, and makes the nodes that draw them. <c=RRGGBB> colours,
-// <r=RRGGBB> outlines, <i=folder\name.png> places a picture, and any other tag ends the innermost style.
+// <r=RRGGBB> outlines, <i=icons\gem.png> places a picture, and any other tag ends the innermost style.
 // A tag's kind is told by the letters found anywhere in it. Lengths are points.
 class NRichTextData : public engine::Object {
 public:
@@ -22,6 +22,11 @@ public:
     static NRichTextData* createWithAttribute(const std::string& font, float fontSize, float maxWidth,
                                               float lineHeight, int maxLines, int maxCharacters,
                                               const std::string& text);
+    static NRichTextData* createWithAttribute(const std::string& font, float fontSize, float maxWidth,
+                                              float lineHeight, int maxLines, const std::string& text)
+    {
+        return createWithAttribute(font, fontSize, maxWidth, lineHeight, maxLines, kNoLimit, text);
+    }
     static NRichTextData* createWithAttribute(const std::string& font, float fontSize, float maxWidth,
                                               float lineHeight, const std::string& text)
     {
