@@ -418,6 +418,21 @@ TEST_F(TableStore, SurvivesGarbage)
     }
 }
 
+class ShippedTables : public SceneFixture {};
+
+// The baker fills a gap with another row, which would hide a stage or a plane that was left out.
+TEST_F(ShippedTables, EveryStageAndPlaneIsItsOwn)
+{
+    std::set<std::string> planes;
+    for (int index = 0; const NEngineData* plane = HeronData::sharedData()->getPlaneData(index); ++index)
+        planes.insert(plane->animName);
+    std::set<std::string> scripts;
+    for (const StageInfoData* stage : GameData::sharedGameData()->getStageInfo(GameData::kModeNormal, 0))
+        scripts.insert(stage->scriptName);
+    EXPECT_EQ(planes.size(), 5u);
+    EXPECT_EQ(scripts.size(), 12u);
+}
+
 TEST(GameData, TuningValuesKeepTheirQuirks)
 {
     GameData* store = GameData::sharedGameData();

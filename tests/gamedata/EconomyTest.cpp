@@ -139,6 +139,10 @@ TEST_F(Economy, AnUnusableTableIsNamedAndTheProfileLeftAsItWas)
         }
         resources.write(table, good);
     }
+
+    resources.writeTable("data/plane_data.xd", 0, "");
+    restart();
+    EXPECT_EQ(data().unusableTable(), "data/plane_data.xd") << "whole, but without the five planes";
 }
 
 TEST_F(Economy, TheDailyGiftComesBackOnALaterDay)

@@ -10,6 +10,7 @@
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "gamedata/tables/GameData.h"
+#include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"
 #include "services/io/TableFile.h"
 #include "services/sound/NSound.h"
@@ -40,7 +41,7 @@ void readLotteryRow(BinaryReadUtil* reader, std::vector<LotteryEntity>& lottery)
 {
     const int rowId = reader->readInt();
     const std::vector<std::string> draws = XTool::split(reader->readUtf(), "|");
-    std::vector<float> shownValues = StringUtil::toFloats(XTool::split(reader->readUtf(), ","));
+    std::vector<float> shownValues = row::floats(reader->readUtf());
     shownValues.resize(draws.size());
 
     for (std::size_t draw = 0; draw < draws.size(); ++draw) {
@@ -112,7 +113,7 @@ void HeronData::loadPlaneData()
     const bool isWhole = readTableFile(kPlaneFile, [this](BinaryReadUtil* reader, int version) {
         m_planes.emplace_back().load(reader, version);
     });
-    require(isWhole, kPlaneFile);
+    require(isWhole && std::ssize(m_planes) >= kPlaneCount, kPlaneFile);
 }
 
 void HeronData::loadWingmanData()

@@ -1,5 +1,6 @@
 #include "gamedata/client/NClientInit.h"
 
+#include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"
 #include "services/io/TableFile.h"
 #include "services/util/StringUtil.h"
@@ -11,10 +12,6 @@ enum Position {
     kNearMissMargin = 16,
     kCrystalValues = 38,
     kEnemyScoreTiers = 46,
-    kChangePlaneLootRow = 53,
-    kBossLeaveSeconds = 56,
-    kBossMaxHp = 57,
-    kEnemyTiers = 63,
 };
 
 } // namespace
@@ -36,10 +33,6 @@ void NClientInit::setValue(std::vector<std::string> values)
     nearMissMargin = number(kNearMissMargin);
     crystalValues = integers(kCrystalValues);
     enemyScoreTiers = integers(kEnemyScoreTiers);
-    changePlaneLootRow = integer(kChangePlaneLootRow);
-    bossLeaveSeconds = integer(kBossLeaveSeconds);
-    bossMaxHp = integer(kBossMaxHp);
-    enemyTiers = integers(kEnemyTiers);
 }
 
 const std::string& NClientInit::text(int position) const
@@ -60,12 +53,12 @@ float NClientInit::number(int position) const
 
 std::vector<int> NClientInit::integers(int position) const
 {
-    return StringUtil::toInts(XTool::split(text(position), ","));
+    return row::ints(text(position));
 }
 
 std::vector<float> NClientInit::numbers(int position) const
 {
-    return StringUtil::toFloats(XTool::split(text(position), ","));
+    return row::floats(text(position));
 }
 
 std::vector<std::string> NClientInit::texts(int position) const

@@ -32,11 +32,6 @@ public:
     std::vector<int> crystalValues;
     // The scores of the four classes of enemy; heeded only when there are exactly four.
     std::vector<int> enemyScoreTiers;
-    int changePlaneLootRow = 0;
-    int bossLeaveSeconds = 0;
-    int bossMaxHp = 0;
-    // The upper bounds of the first two enemy tiers; heeded only when there are at least two.
-    std::vector<int> enemyTiers;
 
 private:
     std::vector<std::string> m_values;

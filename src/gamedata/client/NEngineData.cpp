@@ -1,8 +1,8 @@
 #include "gamedata/client/NEngineData.h"
 
 #include "engine/core/Log.h"
+#include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"
-#include "services/util/StringUtil.h"
 #include "services/util/XTool.h"
 
 using namespace engine;
@@ -23,8 +23,8 @@ void NEngineData::load(BinaryReadUtil* reader, int /*version*/)
     wingmanId = reader->readInt();
     speed = reader->readFloat();
     energySpeed = reader->readFloat();
-    particleIds = StringUtil::toInts(XTool::split(reader->readUtf(), ","));
-    particlePositions = StringUtil::toFloats(XTool::split(reader->readUtf(), ","));
+    particleIds = row::ints(reader->readUtf());
+    particlePositions = row::floats(reader->readUtf());
     logParticles();
 }
 

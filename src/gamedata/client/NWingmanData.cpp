@@ -1,5 +1,6 @@
 #include "gamedata/client/NWingmanData.h"
 
+#include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"
 #include "services/util/StringUtil.h"
 #include "services/util/XTool.h"
@@ -49,7 +50,7 @@ void NWingmanData::load(BinaryReadUtil* reader, int /*version*/)
         for (const std::string& name : XTool::split(imageLists[wingman], ","))
             imageFiles.back().push_back("plane/" + name + ".png");
 
-        std::vector<float> place = StringUtil::toFloats(XTool::split(places[wingman / 2], ","));
+        std::vector<float> place = row::floats(places[wingman / 2]);
         place.resize(2);
         offsets.emplace_back(wingman % 2 == 0 ? place[0] : -place[0], place[1]);
     }

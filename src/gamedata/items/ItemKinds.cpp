@@ -1,15 +1,15 @@
 #include "gamedata/items/ItemKinds.h"
 
+#include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"
 #include "services/util/StringUtil.h"
-#include "services/util/XTool.h"
 
 namespace {
 
 // Zeros unless the list has exactly two entries.
 std::array<int, 2> readPair(BinaryReadUtil* reader)
 {
-    const std::vector<int> numbers = StringUtil::toInts(XTool::split(reader->readUtf(), ","));
+    const std::vector<int> numbers = row::ints(reader->readUtf());
     if (numbers.size() != 2)
         return {};
     return {numbers[0], numbers[1]};

@@ -1,20 +1,14 @@
 #include "gamedata/items/ItemRules.h"
 
 #include "gamedata/items/NItemData.h"
+#include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"
-#include "services/util/StringUtil.h"
-#include "services/util/XTool.h"
 
 namespace {
 
-std::vector<int> readIntegers(BinaryReadUtil* reader)
-{
-    return StringUtil::toInts(XTool::split(reader->readUtf(), ","));
-}
-
 std::set<int> readSet(BinaryReadUtil* reader)
 {
-    const std::vector<int> members = readIntegers(reader);
+    const std::vector<int> members = row::ints(reader->readUtf());
     return {members.begin(), members.end()};
 }
 
@@ -82,7 +76,7 @@ void NItemMix::load(BinaryReadUtil* reader)
     cost = reader->readInt();
     costCeiling = reader->readInt();
     reader->readUtf(); // a designer's note
-    for (int id : readIntegers(reader)) {
+    for (int id : row::ints(reader->readUtf())) {
         if (const NItemMixRequire* requirement = NItemData::getMixRequire(id))
             requirements.push_back(requirement);
     }

@@ -1,7 +1,7 @@
 #include "gamedata/spare/NMarsData.h"
 
+#include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"
-#include "services/util/StringUtil.h"
 #include "services/util/XTool.h"
 
 void NMarsData::load(BinaryReadUtil* reader, int /*version*/)
@@ -10,7 +10,7 @@ void NMarsData::load(BinaryReadUtil* reader, int /*version*/)
     baseRate = reader->readFloat();
     ratePerLevel = reader->readFloat();
     for (const std::string& triple : XTool::split(reader->readUtf(), ";")) {
-        const std::vector<int> numbers = StringUtil::toInts(XTool::split(triple, ","));
+        const std::vector<int> numbers = row::ints(triple);
         if (numbers.size() < columns.size())
             continue;
         for (std::size_t i = 0; i < columns.size(); ++i)

@@ -81,16 +81,12 @@ void TuningValues::resetPilot()
 
 int TuningValues::getInt(const std::string& key)
 {
-    int value = 0;
-    ztlib::DataCache::getInstance()->getInt(key, value);
-    return value;
+    return ztlib::DataCache::getInstance()->intValue(key);
 }
 
 float TuningValues::getFloat(const std::string& key)
 {
-    float value = 0;
-    ztlib::DataCache::getInstance()->getFloat(key, value);
-    return value;
+    return ztlib::DataCache::getInstance()->floatValue(key);
 }
 
 void TuningValues::set(const std::string& key, int value)
