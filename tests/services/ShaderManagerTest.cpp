@@ -1,7 +1,7 @@
 #include "services/graphics/ShaderManager.h"
 
 #include "support/GlFixture.h"
-#include "ui/widgets/ShaderSprites.h"
+#include "ui/spare/ShaderSprites.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "ui/WidgetFixture.h"
 #include "ui/input/XActionEvent.h"
+#include "ui/spare/XMultiTouchButton.h"
 #include "ui/widgets/XButtonGroup.h"
-#include "ui/widgets/XMultiTouchButton.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/EditTextField.h"
+#include "ui/spare/EditTextField.h"
 
 #include "support/GlFixture.h"
 

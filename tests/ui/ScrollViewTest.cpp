@@ -1,5 +1,5 @@
 #include "ui/WidgetFixture.h"
-#include "ui/widgets/XScrollView.h"
+#include "ui/scroll/XScrollView.h"
 
 using namespace engine;
 

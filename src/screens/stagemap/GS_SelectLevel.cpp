@@ -14,10 +14,10 @@
 #include "services/Common.h"
 #include "ui/Layout.h"
 #include "ui/input/XTouchEvent.h"
+#include "ui/scroll/XScrollView.h"
 #include "ui/widgets/XButton.h"
 #include "ui/widgets/XButtonGroup.h"
 #include "ui/widgets/XLine.h"
-#include "ui/widgets/XScrollView.h"
 
 #include <algorithm>
 

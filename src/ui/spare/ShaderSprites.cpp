@@ -1,4 +1,4 @@
-#include "ui/widgets/ShaderSprites.h"
+#include "ui/spare/ShaderSprites.h"
 
 #include "services/graphics/ShaderManager.h"
 #include "services/graphics/TextureManager.h"

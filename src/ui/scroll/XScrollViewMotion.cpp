@@ -1,4 +1,4 @@
-#include "ui/widgets/XScrollView.h"
+#include "ui/scroll/XScrollView.h"
 
 #include "services/Common.h"
 #include "services/util/XTool.h"

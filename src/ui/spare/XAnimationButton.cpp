@@ -1,4 +1,4 @@
-#include "ui/widgets/XAnimationButton.h"
+#include "ui/spare/XAnimationButton.h"
 
 #include "anim/AnimationElement.h"
 

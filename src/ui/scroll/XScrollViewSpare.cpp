@@ -1,9 +1,9 @@
-#include "ui/widgets/XScrollView.h"
+#include "ui/scroll/XScrollView.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ColorLayer.h"
 #include "services/Common.h"
-#include "ui/widgets/XScrollSlider.h"
+#include "ui/scroll/XScrollSlider.h"
 
 #include <algorithm>
 

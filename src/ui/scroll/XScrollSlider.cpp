@@ -1,4 +1,4 @@
-#include "ui/widgets/XScrollSlider.h"
+#include "ui/scroll/XScrollSlider.h"
 
 #include "engine/actions/Actions.h"
 #include "services/Common.h"

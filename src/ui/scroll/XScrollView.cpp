@@ -1,8 +1,8 @@
-#include "ui/widgets/XScrollView.h"
+#include "ui/scroll/XScrollView.h"
 
 #include "services/Common.h"
+#include "ui/scroll/XScrollSlider.h"
 #include "ui/widgets/Visibility.h"
-#include "ui/widgets/XScrollSlider.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/XMultiTouchButton.h"
+#include "ui/spare/XMultiTouchButton.h"
 
 #include "ui/input/XTouchEvent.h"
 #include "ui/widgets/ButtonImages.h"
