@@ -262,7 +262,7 @@ void GS_Main::strengthenWithCrystals()
     } else if (const int missing = strengthening::missingCrystals(plane); missing > 0) {
         open(BuySecondPopUpUi::createWithAttribute(this, UIEvent::EVENT_TYPE_STRENGTHEN),
              IUIConst::kPopUpStrengthenConfirm);
-        Utilities::getInstance()->showTipDialog(format("您的水晶不足，\n还需 %d 水晶才能升级！", missing));
+        Utilities::getInstance()->showTipDialog(format("您的水晶不足，还需 %d 水晶才能升级！", missing));
     }
     refreshCrystalLabel();
 }

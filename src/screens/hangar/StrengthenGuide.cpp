@@ -33,7 +33,7 @@ void StrengthenGuide::showStrengthenGuide(Node* layer, const XButton* tab, int p
     m_hand = layout::add(layer, PointingHand::create(), tabCenter + kTabHandOffset, hangar::kAboveGuideZ);
     m_hand->setScale(kTabHandScale);
     m_hand->point();
-    overlay->showTipDialog("强化您的战机，\n可以大幅提升您的战力。");
+    overlay->showTipDialog("强化您的战机，可以大幅提升您的战力。");
 }
 
 void StrengthenGuide::nextStrengthenGuide(XButton* oneKeyButton)

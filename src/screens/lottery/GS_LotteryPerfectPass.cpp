@@ -43,7 +43,7 @@ void announce(kSound sound, const char* tip)
 
 void announceFirstShard()
 {
-    announce(kSoundLotteryFirstShard, "抽到上古碎片！收集五枚可以组成\n价值29元的“上古战神”，继续加油！");
+    announce(kSoundLotteryFirstShard, "抽到上古碎片！收集五枚可以组成价值29元的“上古战神”，继续加油！");
 }
 
 void announceAllShards()
