@@ -85,6 +85,8 @@ bool AnimationFile::loadAm(const std::string& path)
         loadList(m_frames, *reader, m_imageFiles);
         loadList(m_animations, *reader);
     }
+    if (reader->hasOverrun())
+        Files::noteMissing(path);
     reader->close();
     return true;
 }

@@ -64,7 +64,7 @@ void FrameData::load(BinaryReadUtil& reader, const std::vector<ImageRectFile>& i
         const Rect* rect = rectOf(piece, imageFiles);
         if (!rect)
             continue;
-        PlacedPiece& placed = pieces.emplace_back(Quad(), piece.imageFileIndex, piece.alpha);
+        PlacedPiece& placed = pieces.emplace_back(PlacedPiece{{}, piece.imageFileIndex, piece.alpha});
         AnimationUtil::calVer(placed.quad, piece, *rect);
         AnimationUtil::calTextureCoor(placed.quad, piece, *rect);
     }

@@ -59,6 +59,7 @@ bool LifeCycleManager::enterGame()
 void LifeCycleManager::update(float dt)
 {
     SceneManager::getInstance()->gameCycle(dt);
+    m_alerts.poll();
 }
 
 void LifeCycleManager::pauseGame()

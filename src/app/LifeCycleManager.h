@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TroubleAlerts.h"
 #include "engine/core/Object.h"
 
 // Starts the game's managers in their fixed order, ticks the game once a frame, and keeps the books when
@@ -26,4 +27,5 @@ public:
 
 private:
     bool m_menuMusicOn = false;
+    TroubleAlerts m_alerts;
 };

@@ -55,7 +55,7 @@ TEST_F(TextureManagerTest, TheContainerWinsOverThePlainFileEvenWhenDamaged)
     EXPECT_FALSE(manager->cacheTexture("ui/b.png"));
     EXPECT_TRUE(manager->cacheTexture("plain.png"));
     EXPECT_FALSE(manager->cacheTexture("absent.jpg"));
-    EXPECT_EQ(Files::missing(), std::vector{"absent.jpg"s});
+    EXPECT_EQ(Files::missing(), (std::vector{"ui/b.p"s, "absent.jpg"s}));
 
     writeFile("named.p", container);
     EXPECT_TRUE(manager->cacheTexture("named.p"));

@@ -118,7 +118,7 @@ void Files::noteMissing(std::string_view path)
     if (!isNotingMissing || std::ranges::count(missingResources, path) > 0)
         return;
     missingResources.emplace_back(path);
-    logLine("[Files] missing resource: %s", missingResources.back().c_str());
+    logLine("[Files] missing or damaged resource: %s", missingResources.back().c_str());
 }
 
 void Files::forgetMissing()

@@ -28,7 +28,8 @@ public:
     static std::optional<Bytes> read(std::string_view path);
     static bool write(const std::string& fullPath, const void* data, std::size_t size);
 
-    // The resources that were asked for and not found, each once, relative to the resource root.
+    // The resources that were asked for and not found, each once, relative to the resource root. A reader
+    // adds one that it finds damaged.
     static const std::vector<std::string>& missing();
     static void noteMissing(std::string_view path);
     static void forgetMissing();

@@ -49,7 +49,10 @@ std::optional<PropertyList> PropertyList::load(std::string_view path)
     const auto bytes = Files::read(path);
     if (!bytes)
         return std::nullopt;
-    return parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    auto list = parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+    if (!list)
+        Files::noteMissing(path);
+    return list;
 }
 
 std::optional<PropertyList> PropertyList::parse(std::string_view xml)

@@ -12,6 +12,7 @@ struct Store {
     SettingsFolder::Values values;
     std::unique_ptr<SettingsFolder> folder;
     bool hasChanges = false;
+    bool hasFailed = false;
     int openBatches = 0;
 };
 
@@ -51,6 +52,7 @@ void Settings::close()
     detach();
     store().values.clear();
     store().hasChanges = false;
+    store().hasFailed = false;
 }
 
 void Settings::detach()
@@ -91,8 +93,14 @@ bool Settings::flush()
     Store& state = store();
     if (!state.hasChanges || state.openBatches > 0 || !state.folder)
         return true;
-    state.hasChanges = !state.folder->save(state.values);
-    return !state.hasChanges;
+    state.hasFailed = !state.folder->save(state.values);
+    state.hasChanges = state.hasFailed;
+    return !state.hasFailed;
+}
+
+bool Settings::hasFailedToSave()
+{
+    return store().hasFailed;
 }
 
 } // namespace engine

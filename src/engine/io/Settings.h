@@ -35,6 +35,8 @@ public:
     // Writes the changes, if there are any. A failure is logged and leaves the old save as it was; the
     // changes go out with the next flush that succeeds.
     static bool flush();
+    // Whether the latest write failed.
+    static bool hasFailedToSave();
 };
 
 } // namespace engine

@@ -81,8 +81,10 @@ Texture* TextureManager::decodeTextureFile(const std::string& fullPath)
     const std::optional<Bytes> file = Files::read(fullPath);
     if (!file)
         return nullptr;
-    const Bytes picture = decodeTextureData(*file, fullPath.substr(dot + 1));
-    return TextureCache::instance().add(fullPath, Texture::decode(picture));
+    Texture* texture = Texture::decode(decodeTextureData(*file, fullPath.substr(dot + 1)));
+    if (!texture)
+        Files::noteMissing(fullPath);
+    return TextureCache::instance().add(fullPath, texture);
 }
 
 Bytes TextureManager::decodeTextureData(std::span<const uint8_t> data, const std::string& extension)

@@ -18,8 +18,10 @@ bool BinaryReadUtil::init(std::string_view path)
     if (!file)
         return false;
     setContent(inflate(*file).value_or(Bytes()));
-    if (m_bytes.empty())
+    if (m_bytes.empty()) {
         logLine("[BinaryReadUtil] warning: file length zero! file:%s", Files::fullPath(path).c_str());
+        Files::noteMissing(path);
+    }
     return true;
 }
 

@@ -17,5 +17,7 @@ bool readTableFile(std::string_view path, const TableRowReader& readRow)
         readRow(reader, version);
     const bool isWhole = isPlausible && !reader->hasOverrun();
     reader->close();
+    if (!isWhole)
+        engine::Files::noteMissing(path);
     return isWhole;
 }
