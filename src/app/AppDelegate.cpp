@@ -3,7 +3,7 @@
 #include "app/LifeCycleManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "services/sound/NSound.h"
 
 using namespace engine;
@@ -21,7 +21,7 @@ void AppDelegate::onBackground()
 {
     Director::instance().pause();
     Director::instance().stopLoop();
-    HeronData::sharedData()->sound()->pauseBackgroundMusic();
+    client::sound().pauseBackgroundMusic();
     LifeCycleManager::getInstance()->pauseGame();
 }
 
@@ -29,6 +29,6 @@ void AppDelegate::onForeground()
 {
     Director::instance().resume();
     Director::instance().startLoop();
-    HeronData::sharedData()->sound()->resumeBackgroundMusic();
+    client::sound().resumeBackgroundMusic();
     LifeCycleManager::getInstance()->resumeGame();
 }

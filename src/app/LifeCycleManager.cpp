@@ -4,6 +4,7 @@
 #include "battle/scene/GS_Game.h"
 #include "engine/scene/Director.h"
 #include "gamedata/business/GiftBusiness.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "platform/SDKConfig.h"
@@ -64,33 +65,31 @@ void LifeCycleManager::update(float dt)
 
 void LifeCycleManager::pauseGame()
 {
-    HeronData* data = HeronData::sharedData();
-    data->giftBusiness()->setPauseTime(DateTimeUtil::getNowSystemTime());
-    data->userBusiness()->saveUserDataGamePause();
+    client::gifts().setPauseTime(DateTimeUtil::getNowSystemTime());
+    client::userBusiness().saveUserDataGamePause();
     if (GS_Game* battle = SceneManager::getInstance()->getBattle())
         battle->openPausePopUpUI();
 }
 
 void LifeCycleManager::resumeGame()
 {
-    GiftBusiness* gifts = HeronData::sharedData()->giftBusiness();
-    gifts->setResumeTime(DateTimeUtil::getNowSystemTime());
-    gifts->calcWaitTime();
+    GiftBusiness& gifts = client::gifts();
+    gifts.setResumeTime(DateTimeUtil::getNowSystemTime());
+    gifts.calcWaitTime();
 }
 
 void LifeCycleManager::offerExit()
 {
     if (!SDKConfig::getInstance()->isOpenZtLibSdk())
         return;
-    HeronData::sharedData()->userBusiness()->saveUserDataGamePause();
+    client::userBusiness().saveUserDataGamePause();
     ZtMenu::ExitAction();
 }
 
 void LifeCycleManager::exitGame()
 {
-    HeronData* data = HeronData::sharedData();
-    data->userBusiness()->saveUserDataGamePause();
-    data->sound()->pauseBackgroundMusic();
+    client::userBusiness().saveUserDataGamePause();
+    client::sound().pauseBackgroundMusic();
     ShaderManager::destoryInstance();
     ParticleSystemManager::destoryInstance();
     TextureManager::destoryInstance();

@@ -11,7 +11,7 @@
 #include "engine/gfx/SpriteFrame.h"
 #include "engine/gfx/TextureCache.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "platform/PlatformFunction.h"
 #include "screens/cutscenes/EndCGScene.h"
 #include "screens/cutscenes/StartCGScene.h"
@@ -136,16 +136,14 @@ GSLayer* SceneManager::setGameStateLayer()
     case kStateBattle: return createBattle();
     case kStateEnding: return EndCGScene::create();
     case kStateTest: return TestScene::create();
-    case kStateDefense:
-        HeronData::sharedData()->fightBusiness()->initFightData();
-        return DefenseFightScene::create();
+    case kStateDefense: client::fight().initFightData(); return DefenseFightScene::create();
     default: return nullptr;
     }
 }
 
 GSLayer* SceneManager::createBattle()
 {
-    HeronData::sharedData()->fightBusiness()->initFightData();
+    client::fight().initFightData();
     GS_Game* battle = GS_Game::create();
     Marquee::getInstance()->hide();
     Utilities::getInstance()->removeTouchParticleEffect(true);
@@ -186,9 +184,9 @@ void SceneManager::playBackgroundMusic(GSLayer* state)
         lifeCycle->setMenuMusicOn();
     if (!lifeCycle->isMenuMusicOn())
         return;
-    NSound* sound = HeronData::sharedData()->sound();
-    sound->preloadBackgroundMusic(kMusicMenu);
-    sound->playBackgroundMusic(kMusicMenu);
+    NSound& sound = client::sound();
+    sound.preloadBackgroundMusic(kMusicMenu);
+    sound.playBackgroundMusic(kMusicMenu);
 }
 
 void SceneManager::setReplaceLockTrue()

@@ -190,7 +190,7 @@ void UtilitiesSpare::showDialogue(signed char id, DialogueProtocol* protocol)
 XSprite* UtilitiesSpare::hungFromTop(const std::string& path)
 {
     XSprite* picture = layout::sprite(path);
-    picture->setAnchorPoint(0.5f, 1);
+    picture->setAnchorPoint(kAnchorTop);
     picture->setPosition(Common::viewWidth() / 2, Common::viewHeight());
     return picture;
 }
@@ -245,7 +245,7 @@ XSprite* UtilitiesSpare::createRectBgSprite(int height, const std::string& top, 
 {
     XSprite* frame = XSprite::create();
     const auto stack = [frame](XSprite* piece, float y) {
-        layout::add(frame, piece, {0, y})->setAnchorPoint(0, 0);
+        layout::add(frame, piece, {0, y})->setAnchorPoint(kAnchorBottomLeft);
         return y + piece->getHeight();
     };
     XSprite* cap = layout::sprite(top);

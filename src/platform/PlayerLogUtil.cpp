@@ -1,6 +1,6 @@
 #include "platform/PlayerLogUtil.h"
 
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
 #include "platform/PlatformFunction.h"
 #include "platform/ZtCommunity.h"
@@ -30,14 +30,9 @@ void report(Event event, const std::string& text)
     ZtCommunity::reportEmigrated(text, event, true);
 }
 
-const UserEntity& profile()
-{
-    return *HeronData::sharedData()->userEntity();
-}
-
 long long secondsSinceFirstStart()
 {
-    return DateTimeUtil::getNowSystemTime() / 1000 - profile().firstGameDatetime;
+    return XTool::getSysTime() - client::user().firstGameDatetime;
 }
 
 } // namespace
@@ -84,7 +79,8 @@ void PlayerLogUtil::submitPassStage4Datetime()
 
 void PlayerLogUtil::submitPayDatetime(int payPoint)
 {
-    report(kEventPurchase, StringUtil::format("%d|%lld", payPoint, secondsSinceFirstStart() / 60));
+    report(kEventPurchase, StringUtil::format("%d|%lld", payPoint,
+                                              secondsSinceFirstStart() / DateTimeUtil::kSecondsPerMinute));
 }
 
 void PlayerLogUtil::submitLotteryTimes(int count)
@@ -99,8 +95,8 @@ void PlayerLogUtil::submitLotteryCloseViewWiatTime(int how, int seconds)
 
 void PlayerLogUtil::submitGiftInfo(int gift)
 {
-    const int stage = profile().curActivateMaxStage;
-    const bool finished = stage == kLastStageIndex && profile().isGamePass;
+    const int stage = client::user().curActivateMaxStage;
+    const bool finished = stage == kLastStageIndex && client::user().isGamePass;
     report(kEventGiftShown, StringUtil::format("%d|%d", gift, finished ? stage + 1 : stage));
 }
 

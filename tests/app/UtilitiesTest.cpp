@@ -5,7 +5,7 @@
 #include "gamedata/business/GiftBusiness.h"
 #include "gamedata/business/MarqueeBusiness.h"
 #include "gamedata/client/HeronData.h"
-#include "gamedata/records/DialogueData.h"
+#include "gamedata/records/stage/DialogueData.h"
 #include "gamedata/tables/GameData.h"
 #include "support/GameFixture.h"
 #include "ui/overlays/Dialogue.h"

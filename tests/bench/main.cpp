@@ -10,7 +10,7 @@
 #include "bench/TimedDriver.h"
 #include "engine/core/Log.h"
 #include "gamedata/profile/ItemIds.h"
-#include "gamedata/records/BulletData.h"
+#include "gamedata/records/enemy/BulletData.h"
 #include "gamedata/tables/GameData.h"
 #include "playtest/Commands.h"
 #include "services/Common.h"

@@ -15,7 +15,7 @@
 #include "gamedata/items/NItemData.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
-#include "gamedata/records/EnemyAction.h"
+#include "gamedata/records/stage/EnemyAction.h"
 #include "gamedata/tables/GameData.h"
 #include "gamedata/tables/TableReaders.h"
 #include "services/graphics/ParticleSystemQuad.h"

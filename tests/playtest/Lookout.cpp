@@ -11,7 +11,7 @@
 #include "battle/scene/Entities.h"
 #include "battle/scene/GS_Game.h"
 #include "battle/scene/LootField.h"
-#include "gamedata/records/LootData.h"
+#include "gamedata/records/effects/LootData.h"
 
 #include <algorithm>
 

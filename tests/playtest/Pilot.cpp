@@ -12,6 +12,7 @@
 #include "battle/scene/hud/MagnetOffer.h"
 #include "defense/DefenseFightScene.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "support/GameDriver.h"
 #include "ui/popups/PopupUIManager.h"
 #include "ui/widgets/XButton.h"
@@ -57,7 +58,7 @@ Point openSpot()
 GS_Game* battleToFly()
 {
     auto* game = dynamic_cast<GS_Game*>(SceneManager::getInstance()->getGameState());
-    if (!game || GS_Game::fight().isCleared || !PopupUIManager::getInstance()->isEmptyOfArray())
+    if (!game || client::fight().isCleared || !PopupUIManager::getInstance()->isEmptyOfArray())
         return nullptr;
     constexpr kBattleState kFlyable[] = {kBattleStateLoading, kBattleStateReady, kBattleStateFight,
                                          kBattleStateDialogue, kBattleStateStageOver};
@@ -183,7 +184,7 @@ void Pilot::liftFinger()
 void Pilot::keepRecord(GS_Game& game)
 {
     const int protection = stock::count(kItemLife) + stock::count(kItemShield);
-    if (protection < m_protection && !GS_Game::fight().isCleared)
+    if (protection < m_protection && !client::fight().isCleared)
         ++m_record.hits;
     m_protection = protection;
     m_record.mostBullets = std::max<int>(m_record.mostBullets, game.field().enemyBullets().size());

@@ -7,10 +7,11 @@
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/GS_Game.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
-#include "gamedata/records/EnemyAction.h"
-#include "gamedata/records/EnemyWave.h"
-#include "gamedata/records/LootData.h"
+#include "gamedata/records/effects/LootData.h"
+#include "gamedata/records/stage/EnemyAction.h"
+#include "gamedata/records/stage/EnemyWave.h"
 #include "gamedata/tables/GameData.h"
 #include "support/GameFixture.h"
 #include "support/Scratch.h"
@@ -26,7 +27,7 @@ protected:
     // Null when no battle is the current state.
     static GS_Game* battle();
     static GameData& tables() { return *GameData::sharedGameData(); }
-    static FightBusiness& fight() { return GS_Game::fight(); }
+    static FightBusiness& fight() { return client::fight(); }
     static long long& stock(ItemId item);
     // -1 when it still does not hold after that many frames.
     template <class Condition>

@@ -2,9 +2,9 @@
 
 #include "battle/entities/EntityDelegates.h"
 #include "battle/entities/enemy/EnemyBullet.h"
-#include "gamedata/records/BulletData.h"
-#include "gamedata/records/EnemyData.h"
-#include "gamedata/records/TrackData.h"
+#include "gamedata/records/enemy/BulletData.h"
+#include "gamedata/records/enemy/EnemyData.h"
+#include "gamedata/records/enemy/TrackData.h"
 #include "support/GlFixture.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "battle/entities/EntityDelegates.h"
 #include "battle/entities/player/WeaponBullet.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "support/GlFixture.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,7 @@
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/Entities.h"
 #include "battle/scene/GS_Game.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "gamedata/tables/GameData.h"
 
 using namespace engine;

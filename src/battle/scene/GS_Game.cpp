@@ -3,7 +3,6 @@
 #include "anim/AnimationElement.h"
 #include "app/SceneManager.h"
 #include "app/Utilities.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/background/BgMap.h"
 #include "battle/entities/enemy/Boss.h"
 #include "battle/entities/player/XPlane.h"
@@ -18,10 +17,11 @@
 #include "engine/core/Notifications.h"
 #include "engine/io/Settings.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/client/NGameStringTip.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "platform/ZtLibSDKUtil.h"
+#include "services/Frames.h"
 
 using namespace engine;
 
@@ -84,18 +84,8 @@ void GS_Game::onExit()
     Notifications::instance().removeObserver(this);
     Utilities::clearMessageBoxDelegate(this);
     closePopUps();
-    fight().resetData();
+    client::fight().resetData();
     GSLayer::onExit();
-}
-
-FightBusiness& GS_Game::fight()
-{
-    return *HeronData::sharedData()->fightBusiness();
-}
-
-NSound& GS_Game::sound()
-{
-    return *HeronData::sharedData()->sound();
 }
 
 Boss* GS_Game::getBoss() const
@@ -209,7 +199,7 @@ void GS_Game::cycleReady()
 
 void GS_Game::gotoGame()
 {
-    fight().isStarted = true;
+    client::fight().isStarted = true;
     m_steerTouchId = kNoTouch;
     setState(kBattleStateFight);
     if (m_plane)
@@ -229,8 +219,8 @@ void GS_Game::onDialogueOver(const EnemyAction* row)
         return;
     DialogueBusiness& chain = m_script->dialogueOf(*row);
     chain.nextDialogue();
-    if (fight().isPreBossDialogueShown && chain.isFinished())
-        fight().isBossAllowed = true;
+    if (client::fight().isPreBossDialogueShown && chain.isFinished())
+        client::fight().isBossAllowed = true;
 }
 
 void GS_Game::switchMagnetOn()
@@ -250,16 +240,16 @@ void GS_Game::cycleStageOver()
         cycleGame();
     } else if (m_stageOverStep == StageOverStep::FlownOff) {
         m_stageOverStep = StageOverStep::Decided;
-        fight().isCleared = true;
+        client::fight().isCleared = true;
         // The offers go by the profile as it was before this stage was cleared.
         checkFightWin();
-        HeronData::sharedData()->userBusiness()->saveUserData(true);
+        client::userBusiness().saveUserData(true);
     }
 }
 
 void GS_Game::leaveToHangar()
 {
-    HeronData::sharedData()->userBusiness()->saveUserData(fight().isCleared);
+    client::userBusiness().saveUserData(client::fight().isCleared);
     SceneManager::getInstance()->replaceGameState(kStateHangar);
 }
 

@@ -22,12 +22,10 @@ class BossWarning;
 class Conversation;
 class EnemyPlane;
 class EnrageAnimation;
-class FightBusiness;
 class FightNotices;
 class GiftBag;
 class LootField;
 class MagnetOffer;
-class NSound;
 class PackShop;
 class PausePanel;
 class QuitPanel;
@@ -67,8 +65,6 @@ public:
     void messageBoxDidClose(MessageBox* box) override;
 
     const BattleRules& rules() const { return m_rules; }
-    static FightBusiness& fight();
-    static NSound& sound();
     kBattleState getState() const { return m_state; }
     // Nothing leads out of the data-error state.
     void setState(kBattleState state);

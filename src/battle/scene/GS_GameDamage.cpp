@@ -11,6 +11,7 @@
 #include "battle/scene/stage/BossFlow.h"
 #include "engine/actions/Actions.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "services/util/XTool.h"
 #include "ui/actions/XShake.h"
 
@@ -57,7 +58,7 @@ bool GS_Game::hurtEnemy(EnemyPlane* enemy, int damage)
 
 void GS_Game::onEnemyKilled(EnemyPlane& enemy)
 {
-    if (fight().isEnergy) {
+    if (client::fight().isEnergy) {
         for (EnemyBullet* bullet : m_field->enemyBullets()) {
             if (bullet->getEnemyID() == enemy.getId())
                 m_field->clearEnemyBullet(true, bullet);

@@ -8,6 +8,7 @@
 #include "battle/scene/hud/FightNotices.h"
 #include "battle/scene/skills/EnrageAnimation.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "services/Common.h"
 #include "services/sound/NSound.h"
 #include "ui/Layout.h"
@@ -26,19 +27,19 @@ void GS_Game::initAnimation()
     m_notices = layout::add(m_fightLayer, FightNotices::create(), {}, kFightZNotices);
     m_enrageAnim = layout::add(m_fightLayer, EnrageAnimation::create(),
                                {Common::viewWidth() / 2, Common::viewHeight() * 2 / 3}, kFightZRampage);
-    sound().preloadEffect(kSoundClick);
+    client::sound().preloadEffect(kSoundClick);
 }
 
 void GS_Game::playStageTipAnim()
 {
-    m_notices->showStageTip(fight().stageIndex);
+    m_notices->showStageTip(client::fight().stageIndex);
     if (m_rules.playsStageBeginSound)
         playStageBeginSound();
 }
 
 void GS_Game::playStageBeginSound()
 {
-    sound().playEffect(stageBeginSound(fight().stageIndex));
+    client::sound().playEffect(stageBeginSound(client::fight().stageIndex));
 }
 
 void GS_Game::showUpgrade(int kind)
@@ -76,14 +77,14 @@ bool GS_Game::isPauseButtonVisible() const
 
 void GS_Game::refreshGameScore(int points)
 {
-    fight().score += points;
-    ++fight().kills;
+    client::fight().score += points;
+    ++client::fight().kills;
     m_hud->refreshScore();
 }
 
 void GS_Game::refreshCrystal(int gained)
 {
-    fight().crystals += gained;
+    client::fight().crystals += gained;
     stock::add(kItemCrystal, gained);
     if (m_hud)
         m_hud->refreshCrystals();

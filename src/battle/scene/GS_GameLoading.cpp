@@ -15,8 +15,9 @@
 #include "battle/scene/stage/StageScript.h"
 #include "engine/gfx/TextureCache.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/records/EnemyAction.h"
-#include "gamedata/records/StageInfoData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/stage/EnemyAction.h"
+#include "gamedata/records/stage/StageInfoData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
@@ -82,7 +83,7 @@ void GS_Game::loadResource(int step)
     ++m_stepsLoaded;
     runLoadingStep(step);
     if (step == kStepParticles) {
-        sound().preloadBackgroundMusic(kMusicBattle0);
+        client::sound().preloadBackgroundMusic(kMusicBattle0);
         playStageMusic();
     } else if (step == kStepLast) {
         Utilities::getInstance()->fadeLoadingAnim();
@@ -177,7 +178,7 @@ void GS_Game::loadStageData()
 void GS_Game::initStage()
 {
     GameData* tables = GameData::sharedGameData();
-    m_subStageInfo = tables->getSubStageInfo(fight().stageIndex);
+    m_subStageInfo = tables->getSubStageInfo(client::fight().stageIndex);
     if (m_subStageInfo && !m_subStageInfo->scriptName.empty())
         m_script->start(tables->createStageData((m_subStageInfo->scriptName + ".xd").c_str()));
     // Without its script a stage would count as cleared at once.
@@ -189,7 +190,7 @@ void GS_Game::initStage()
     setBossLootNum(0);
     m_stageEnd->initCover(kCoverZ);
     m_stageEnd->initEndGetLoot(tables->lootEndDatas);
-    m_preloader->setStage(m_subStageInfo, &m_script->rows(), fight().planeId);
+    m_preloader->setStage(m_subStageInfo, &m_script->rows(), client::fight().planeId);
 }
 
 void GS_Game::initLayers()
@@ -220,6 +221,6 @@ void GS_Game::finishLoading()
 
 void GS_Game::playStageMusic()
 {
-    sound().preloadBackgroundMusic(kMusicBoss);
-    sound().playBackgroundMusic(fight().stageIndex % 2 == 1 ? kMusicBattle0 : kMusicBattle1);
+    client::sound().preloadBackgroundMusic(kMusicBoss);
+    client::sound().playBackgroundMusic(client::fight().stageIndex % 2 == 1 ? kMusicBattle0 : kMusicBattle1);
 }

@@ -8,7 +8,7 @@
 #include "battle/scene/panels/ResumeCountdown.h"
 #include "battle/scene/panels/RevivePanel.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
 #include "screens/shop/DiscountGiftPopUpUI.h"
 #include "services/Common.h"
@@ -121,7 +121,7 @@ void GS_Game::gotoPause()
     m_pausePanel->open();
     m_countdown->flash();
     m_giftBag->show();
-    sound().playEffect(kSoundPausePanel);
+    client::sound().playEffect(kSoundPausePanel);
 }
 
 void GS_Game::resumeFromPause()
@@ -129,7 +129,7 @@ void GS_Game::resumeFromPause()
     m_pausePanel->close();
     m_giftBag->hide();
     m_countdown->start();
-    sound().playEffect(kSoundPauseMenuButton);
+    client::sound().playEffect(kSoundPauseMenuButton);
 }
 
 void GS_Game::gotoPauseBack()
@@ -153,11 +153,11 @@ void GS_Game::gotoReborn()
     m_state = kBattleStateRevive;
     m_revivePanel->setOpen(true);
     m_giftBag->show();
-    ++fight().deaths;
-    if (fight().isFirstDeadInStage4() && !HeronData::sharedData()->userEntity()->isBuyLimitTimeGift)
+    ++client::fight().deaths;
+    if (client::fight().isFirstDeadInStage4() && !client::user().isBuyLimitTimeGift)
         showDiscountGiftPopUpUI(DiscountGiftPopUpUI::kContextScreen);
     if (m_rules.hasSalePanelSounds)
-        sound().playEffect(kSoundRevivePanel);
+        client::sound().playEffect(kSoundRevivePanel);
 }
 
 void GS_Game::closeRevivePanel()
@@ -186,7 +186,7 @@ void GS_Game::openShop(PackShop& shop)
     shop.open();
     m_giftBag->show();
     if (m_rules.hasSalePanelSounds)
-        sound().playEffect(shop.goods().openingSound);
+        client::sound().playEffect(shop.goods().openingSound);
 }
 
 void GS_Game::leaveShop(PackShop& shop)

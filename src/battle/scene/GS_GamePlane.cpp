@@ -10,10 +10,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
-#include "gamedata/records/IntensifyData.h"
-#include "gamedata/records/LootData.h"
+#include "gamedata/records/effects/LootData.h"
+#include "gamedata/records/player/IntensifyData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
 #include "ui/Layout.h"
@@ -47,7 +47,7 @@ void GS_Game::initPlane()
 // Replaces the plane, if there is one. When none can be made, the battle is in its data-error state.
 bool GS_Game::makePlane()
 {
-    XPlane* plane = XPlane::create(this, fight().planeId);
+    XPlane* plane = XPlane::create(this, client::fight().planeId);
     if (!plane) {
         gotoCrcError();
         return false;
@@ -66,11 +66,11 @@ bool GS_Game::makePlane()
 
 void GS_Game::readStrengthening()
 {
-    const IntensifyData* rates = GameData::sharedGameData()->intensifyDatas.row(fight().planeId);
+    const IntensifyData* rates = GameData::sharedGameData()->intensifyDatas.row(client::fight().planeId);
     if (!rates)
         return;
-    const UserEntity& user = *HeronData::sharedData()->userEntity();
-    const int level = std::clamp(user.planeLevel(fight().planeId), 0, kMaxPlaneLevel);
+    const UserEntity& user = client::user();
+    const int level = std::clamp(user.planeLevel(client::fight().planeId), 0, kMaxPlaneLevel);
     m_damageRate = rates->attackRates[level];
     m_energyTotalFrame = static_cast<int>(kRampageFrames * rates->energyRates[level]);
     logLine("m_energyTotalFrame %d", m_energyTotalFrame);
@@ -87,7 +87,7 @@ void GS_Game::closeTakeOff()
 void GS_Game::refreshPlane()
 {
     if (m_state != kBattleStateDataError && m_plane && makePlane())
-        m_preloader->loadPlaneRes(fight().planeId);
+        m_preloader->loadPlaneRes(client::fight().planeId);
 }
 
 void GS_Game::changePlane(char)

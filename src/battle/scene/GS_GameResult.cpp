@@ -5,7 +5,7 @@
 #include "battle/scene/result/AccountPopUpUI.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/business/GiftBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "screens/lottery/GS_LotteryPerfectPass.h"
@@ -21,25 +21,15 @@ namespace {
 constexpr int kLotteryStage = 0;
 constexpr int kThirdPlaneStage = 2;
 
-const UserEntity& user()
-{
-    return *HeronData::sharedData()->userEntity();
-}
-
-GiftBusiness& gifts()
-{
-    return *HeronData::sharedData()->giftBusiness();
-}
-
 // Until the cleared stage is saved, which unlocks the next.
 bool isFirstClearOf(int stageIndex)
 {
-    return GS_Game::fight().stageIndex == stageIndex && user().curActivateMaxStage == stageIndex;
+    return client::fight().stageIndex == stageIndex && client::user().curActivateMaxStage == stageIndex;
 }
 
 bool areBothPacksBought()
 {
-    return user().isBuyLimitTimeGift && user().isBuyLimitCountGift;
+    return client::user().isBuyLimitTimeGift && client::user().isBuyLimitCountGift;
 }
 
 bool open(PopupUILayer* popUp, IUIConst::PopUpUIId id)
@@ -58,19 +48,20 @@ bool GS_Game::checkFightWin()
 
 bool GS_Game::checkLotteryPopUpUI()
 {
-    return !user().isLottery && isFirstClearOf(kLotteryStage) && !areBothPacksBought() &&
+    return !client::user().isLottery && isFirstClearOf(kLotteryStage) && !areBothPacksBought() &&
            open(GS_LotteryPerfectPass::create(this), IUIConst::kPopUpLottery);
 }
 
 bool GS_Game::checkThirdPlanePopUpUI()
 {
-    return isFirstClearOf(kThirdPlaneStage) && user().count(kItemPlane2) == 0 &&
+    return isFirstClearOf(kThirdPlaneStage) && client::user().count(kItemPlane2) == 0 &&
            open(TheThirdPlaneUnlock::create(this), IUIConst::kPopUpThirdPlane);
 }
 
 bool GS_Game::checkFightResult()
 {
-    return open(AccountPopUpUI::createWithAttribute(this, fight().kills, fight().crystals, fight().score),
+    return open(AccountPopUpUI::createWithAttribute(this, client::fight().kills, client::fight().crystals,
+                                                    client::fight().score),
                 IUIConst::kPopUpAccount);
 }
 
@@ -81,9 +72,9 @@ bool GS_Game::checkGift()
 
 bool GS_Game::checkLimitTimeGiftPopUpUI()
 {
-    if (user().isBuyLimitTimeGift)
+    if (client::user().isBuyLimitTimeGift)
         return false;
-    if (gifts().getLimitTimeGiftRemainTime() <= 0)
+    if (client::gifts().getLimitTimeGiftRemainTime() <= 0)
         return checkLimitCountGiftPopUpUI();
     return open(LimitTimeGiftPopUI::createWithAttribute(this, LimitTimeGiftPopUI::OPEN_TYPE_NORMAL),
                 IUIConst::kPopUpLimitTimeGift);
@@ -91,7 +82,7 @@ bool GS_Game::checkLimitTimeGiftPopUpUI()
 
 bool GS_Game::checkLimitCountGiftPopUpUI()
 {
-    return !user().isBuyLimitCountGift && gifts().getLimitCountGiftRemainCount() > 0 &&
+    return !client::user().isBuyLimitCountGift && client::gifts().getLimitCountGiftRemainCount() > 0 &&
            open(LimitCountGiftPopUI::createWithAttribute(this), IUIConst::kPopUpLimitCountGift);
 }
 
@@ -113,8 +104,8 @@ void GS_Game::showGainPopUpUI(int type, const std::vector<ItemInstance>& items)
 
 void GS_Game::loadStage(int stageIndex)
 {
-    fight().stageIndex = stageIndex;
-    fight().planeId = HeronData::sharedData()->userBusiness()->getOwnBestPlaneId();
+    client::fight().stageIndex = stageIndex;
+    client::fight().planeId = client::userBusiness().getOwnBestPlaneId();
     Utilities::getInstance()->clearPopPanel();
     Utilities::getInstance()->showLoadingAnim(kStateBattle);
 }

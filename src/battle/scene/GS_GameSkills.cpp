@@ -9,6 +9,7 @@
 #include "battle/scene/skills/EnrageAnimation.h"
 #include "battle/scene/skills/ShieldTransformation.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "services/sound/NSound.h"
 
 using namespace engine;
@@ -78,21 +79,21 @@ void GS_Game::cycleTrans()
 
 void GS_Game::showEnergy()
 {
-    if (fight().isEnergy)
+    if (client::fight().isEnergy)
         return;
-    fight().isEnergy = true;
+    client::fight().isEnergy = true;
     m_field->clearPlaneLasers();
     m_plane->energy();
     m_enrageAnim->playAnimation();
-    sound().playEffect(kSoundRampage);
+    client::sound().playEffect(kSoundRampage);
 }
 
 void GS_Game::cycleEnergy()
 {
-    if (!fight().isEnergy || !m_plane->isHoldTime() || ++m_energyFrames <= m_energyTotalFrame)
+    if (!client::fight().isEnergy || !m_plane->isHoldTime() || ++m_energyFrames <= m_energyTotalFrame)
         return;
     m_field->clearPlaneLasers();
     m_plane->deEnergy();
     m_energyFrames = 0;
-    fight().isEnergy = false;
+    client::fight().isEnergy = false;
 }

@@ -1,6 +1,5 @@
 #include "battle/scene/LootField.h"
 
-#include "battle/entities/Frames.h"
 #include "battle/entities/effects/LootItem.h"
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/Battlefield.h"
@@ -9,7 +8,9 @@
 #include "battle/scene/Stock.h"
 #include "battle/scene/stage/StageEnd.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/records/LootData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/effects/LootData.h"
+#include "services/Frames.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
 
@@ -30,6 +31,20 @@ constexpr float kBossDivisor = 0.33f;
 constexpr double kMagnetLifeSeconds = 2000;
 // At the stage's end, a pick-up that gains speed faster than this is already on its way to the plane.
 constexpr float kOnItsWay = 2;
+// There the square of the plane's reach is that of its diagonal, once more for each such width of the view.
+constexpr int kViewWidthPerReach = 20;
+
+// A pulled pick-up's acceleration is drawn afresh each frame, as a whole number of steps.
+struct Pull {
+    float draw() const { return XTool::getNextRnd(leastSteps, mostSteps) / stepsPerPoint; }
+
+    int leastSteps;
+    int mostSteps;
+    float stepsPerPoint;
+};
+constexpr Pull kFightPull{10, 30, 10};
+constexpr Pull kMagnetPull{20, 80, 4};
+constexpr Pull kStageEndPull{20, 40, 4};
 constexpr float kPickUpMargin = 1;
 constexpr int kCrystalSoundFrames = 2;
 
@@ -87,7 +102,7 @@ void LootField::pullInFight(LootItem& item, float divisor)
 {
     const int range = item.getAttractRange(1);
     if (item.isAttracted() || squaredDistanceToPlane(item) <= range * range / divisor * m_planeMagnetRate)
-        sendToPlane(item, XTool::getNextRnd(10, 30) / 10.0f);
+        sendToPlane(item, kFightPull.draw());
 }
 
 void LootField::pullAtStageEnd(LootItem& item)
@@ -95,17 +110,17 @@ void LootField::pullAtStageEnd(LootItem& item)
     XPlane* plane = m_game.getPlane();
     if (m_magnetOn) {
         if (item.isAttracted() && magnetReach(*plane).contains(positionOf(item)))
-            sendToPlane(item, XTool::getNextRnd(20, 80) * 0.25f);
+            sendToPlane(item, kMagnetPull.draw());
         if (++m_magnetSteps >= frames::fromSeconds(kMagnetLifeSeconds)) {
             m_magnetOn = false;
             m_magnetSteps = 0;
         }
     }
     const Rect& body = plane->getBodyAERect();
-    const float squaredReach =
-        (Common::viewWidth() / 20 + 1) * (body.width * body.width + body.height * body.height);
+    const float squaredReach = (Common::viewWidth() / kViewWidthPerReach + 1) *
+                               (body.width * body.width + body.height * body.height);
     if (squaredDistanceToPlane(item) <= squaredReach || item.getMoveA() > kOnItsWay)
-        sendToPlane(item, XTool::getNextRnd(20, 40) * 0.25f);
+        sendToPlane(item, kStageEndPull.draw());
 }
 
 void LootField::sendToPlane(LootItem& item, float acceleration)
@@ -129,7 +144,7 @@ void LootField::pickUp(LootItem& item)
     const LootData& loot = *item.getLootData();
     const bool isArmament =
         loot.lootKind == Kind::Weapon || loot.lootKind == Kind::Wingman || loot.lootKind == Kind::Bomb;
-    if (!isArmament || !GS_Game::fight().isBossKilled)
+    if (!isArmament || !client::fight().isBossKilled)
         planeGetLootItem(loot);
 }
 
@@ -139,7 +154,7 @@ void LootField::planeGetLootItem(const LootData& loot)
     switch (loot.lootKind) {
     case Kind::Weapon:
         m_game.planeUpgradeWeapon(loot.lootValue);
-        GS_Game::sound().playEffect(kSoundPickUpUpgrade);
+        client::sound().playEffect(kSoundPickUpUpgrade);
         break;
     case Kind::FallingCrystal:
     case Kind::BouncingCrystal:
@@ -147,20 +162,20 @@ void LootField::planeGetLootItem(const LootData& loot)
     case Kind::SizedBouncingCrystal: grantCrystals(loot.lootValue); break;
     case Kind::Energy:
         m_game.showEnergy();
-        GS_Game::sound().playEffect(kSoundPickUpEnergy);
+        client::sound().playEffect(kSoundPickUpEnergy);
         break;
     case Kind::Shield:
         m_game.getPlane()->shieldOn(loot.lootValue + m_game.getPlane()->getShieldExtraTime());
         showNotice();
         stock::add(kItemShield, 1);
         m_game.refreshShieldLabel();
-        GS_Game::sound().playEffect(kSoundPickUpSupply);
+        client::sound().playEffect(kSoundPickUpSupply);
         break;
     case Kind::Wingman:
         showNotice();
         m_game.field().clearWingmanLasers();
         m_game.getPlane()->upgradeWingman();
-        GS_Game::sound().playEffect(kSoundPickUpUpgrade);
+        client::sound().playEffect(kSoundPickUpUpgrade);
         break;
     case Kind::BossLoot:
         showNotice();
@@ -170,7 +185,7 @@ void LootField::planeGetLootItem(const LootData& loot)
         showNotice();
         stock::add(kItemBomb, 1);
         m_game.refreshBombLabel();
-        GS_Game::sound().playEffect(kSoundPickUpSupply);
+        client::sound().playEffect(kSoundPickUpSupply);
         break;
     case Kind::Nothing: break;
     }
@@ -180,7 +195,7 @@ void LootField::grantCrystals(int value)
 {
     m_game.refreshCrystal(value);
     if (m_crystalSoundWait == 0) {
-        GS_Game::sound().playEffect(kSoundPickUpCrystal);
+        client::sound().playEffect(kSoundPickUpCrystal);
         m_crystalSoundWait = kCrystalSoundFrames;
     }
 }

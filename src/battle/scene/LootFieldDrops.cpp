@@ -8,7 +8,8 @@
 #include "battle/scene/FightZ.h"
 #include "battle/scene/GS_Game.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/records/LootData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/effects/LootData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/util/XTool.h"
 
@@ -135,7 +136,7 @@ void LootField::generateLoot(int lootId, const Drop& drop)
 int LootField::countOf(const LootData& loot, Source source) const
 {
     const bool isSupply = loot.lootKind == LootData::Kind::Shield || loot.lootKind == LootData::Kind::Bomb;
-    if (source == Source::Enemy && isSupply && !GS_Game::fight().isDropDialogueLootStage1())
+    if (source == Source::Enemy && isSupply && !client::fight().isDropDialogueLootStage1())
         return 0;
     if (!loot.isCrystal() || source == Source::Plane || source == Source::Bullet)
         return loot.lootCount;
@@ -152,7 +153,9 @@ void LootField::launch(LootItem& item, const Drop& drop)
     case Source::Enemy:
     case Source::BossHurt: way = isCrystal ? kHop : kSink; break;
     case Source::BossForm: way = isCrystal ? kBurst : kSink; break;
-    case Source::StageEnd: way = isCrystal ? Launch{{1, 1, drop.crystalSpeed}, 0, kStraightDown} : kHang; break;
+    case Source::StageEnd:
+        way = isCrystal ? Launch{{1, 1, drop.crystalSpeed}, 0, kStraightDown} : kHang;
+        break;
     case Source::Bullet: way = isCrystal ? kDrift : kScatter; break;
     }
     const float speed = way.speed.draw();

@@ -1,6 +1,6 @@
 #include "battle/scene/Stock.h"
 
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
 
 #include <algorithm>
@@ -10,13 +10,13 @@ namespace stock {
 
 int count(ItemId item)
 {
-    const long long held = HeronData::sharedData()->userEntity()->count(item);
+    const long long held = client::user().count(item);
     return static_cast<int>(std::clamp<long long>(held, 0, INT_MAX));
 }
 
 void add(ItemId item, int amount)
 {
-    HeronData::sharedData()->userEntity()->itemCounts[item] += amount;
+    client::user().itemCounts[item] += amount;
 }
 
 bool spend(ItemId item)

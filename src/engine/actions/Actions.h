@@ -16,8 +16,6 @@ Action* moveBy(float seconds, Point offset);
 Action* scaleTo(float seconds, float scale);
 Action* scaleTo(float seconds, float scaleX, float scaleY);
 Action* scaleBy(float seconds, float factor);
-// Turns the shorter way round.
-Action* rotateTo(float seconds, float degrees);
 Action* rotateBy(float seconds, float degrees);
 Action* fadeTo(float seconds, std::uint8_t opacity);
 // From 0 to full and from full to 0, whatever the opacity was before.
@@ -40,11 +38,9 @@ Action* forever(Action* action);
 
 // Runs the action on a bent clock: the curve maps the fraction of time to the fraction of the way.
 Action* ease(Action* action, std::function<float(float)> curve);
-// fraction ^ rate, fraction ^ (1 / rate), and the first mirrored about the middle.
+// fraction ^ rate, and fraction ^ (1 / rate).
 Action* easeIn(Action* action, float rate);
 Action* easeOut(Action* action, float rate);
-Action* easeInOut(Action* action, float rate);
 Action* easeSineIn(Action* action);
-Action* easeSineOut(Action* action);
 
 } // namespace engine::act

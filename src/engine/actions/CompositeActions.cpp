@@ -161,21 +161,9 @@ Action* easeOut(Action* action, float rate)
     return easeIn(action, 1 / rate);
 }
 
-Action* easeInOut(Action* action, float rate)
-{
-    return ease(action, [rate](float t) {
-        return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2;
-    });
-}
-
 Action* easeSineIn(Action* action)
 {
     return ease(action, [](float t) { return 1 - std::cos(t * kPi / 2); });
-}
-
-Action* easeSineOut(Action* action)
-{
-    return ease(action, [](float t) { return std::sin(t * kPi / 2); });
 }
 
 } // namespace engine::act

@@ -112,13 +112,6 @@ Action* scaleBy(float seconds, float factor)
     return scale(seconds, [factor](Point from) { return from * factor; });
 }
 
-Action* rotateTo(float seconds, float degrees)
-{
-    return tween(seconds, rotationOf, [degrees](Node& node, float from, float fraction) {
-        node.setRotation(from + std::remainder(degrees - from, 360.0f) * fraction);
-    });
-}
-
 Action* rotateBy(float seconds, float degrees)
 {
     return tween(seconds, rotationOf, [degrees](Node& node, float from, float fraction) {

@@ -41,11 +41,6 @@ void Clock::simulate(std::int64_t epochMs)
     simulated = true;
 }
 
-bool Clock::isSimulated()
-{
-    return simulated;
-}
-
 void Clock::advance(double seconds)
 {
     simulatedNs += std::llround(seconds * kNanosecondsPerSecond);

@@ -14,7 +14,6 @@ public:
     static double steadySeconds();
 
     static void simulate(std::int64_t epochMs);
-    static bool isSimulated();
     // Lets simulated time pass.
     static void advance(double seconds);
     // Moves the simulated wall clock alone, as a player who sets the date would.

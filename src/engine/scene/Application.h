@@ -19,7 +19,6 @@ public:
     // Each does nothing when the application is already there.
     void enterBackground();
     void enterForeground();
-    bool isInBackground() const { return m_inBackground; }
 
 protected:
     virtual bool onLaunch() = 0;

@@ -40,7 +40,6 @@ public:
     // A paused director draws, but no time passes.
     void pause() { m_paused = true; }
     void resume();
-    bool isPaused() const { return m_paused; }
     // While the loop is stopped runFrame() does nothing, and the host may sleep.
     void stopLoop() { m_looping = false; }
     void startLoop();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamedata/records/DialogueInfo.h"
+#include "gamedata/records/stage/DialogueInfo.h"
 
 #include <vector>
 

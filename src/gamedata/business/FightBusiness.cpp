@@ -1,6 +1,6 @@
 #include "gamedata/business/FightBusiness.h"
 
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
@@ -18,16 +18,6 @@ constexpr int kHealthPackBombs = 1;
 constexpr int kFourthStage = 3;
 constexpr int kSpecialStage = 12;
 
-UserEntity& user()
-{
-    return *HeronData::sharedData()->userEntity();
-}
-
-UserBusiness& userBusiness()
-{
-    return *HeronData::sharedData()->userBusiness();
-}
-
 } // namespace
 
 FightBusiness* FightBusiness::createWithAttribute()
@@ -39,14 +29,14 @@ FightBusiness* FightBusiness::createWithAttribute()
 void FightBusiness::initFightData()
 {
     resetData();
-    unlockedStageAtStart = user().curActivateMaxStage;
+    unlockedStageAtStart = client::user().curActivateMaxStage;
     isCleared = isBossKilled = isStarted = hasBought = false;
     boughtLives = boughtBombs = boughtShields = boughtMagnets = boughtCrystals = 0;
-    startCrystals = user().count(kItemCrystal);
-    startBombs = user().count(kItemBomb);
-    startLives = user().count(kItemLife);
-    startShields = user().count(kItemShield);
-    startMagnets = user().count(kItemMagnet);
+    startCrystals = client::user().count(kItemCrystal);
+    startBombs = client::user().count(kItemBomb);
+    startLives = client::user().count(kItemLife);
+    startShields = client::user().count(kItemShield);
+    startMagnets = client::user().count(kItemMagnet);
 }
 
 void FightBusiness::resetData()
@@ -58,24 +48,24 @@ void FightBusiness::resetData()
 
 void FightBusiness::buyShield()
 {
-    userBusiness().saveUserItems({{kItemShield, kShieldsInPack}});
+    client::userBusiness().saveUserItems({{kItemShield, kShieldsInPack}});
     boughtShields += kShieldsInPack;
 }
 
 void FightBusiness::buyBomb()
 {
-    userBusiness().saveUserItems({{kItemBomb, kBombsInPack}});
+    client::userBusiness().saveUserItems({{kItemBomb, kBombsInPack}});
     boughtBombs += kBombsInPack;
 }
 
 // Lives and shields are topped up, never lowered: a gift pack may just have raised them.
 void FightBusiness::buyHp()
 {
-    auto& counts = user().itemCounts;
+    auto& counts = client::user().itemCounts;
     counts[kItemLife] = std::max<long long>(counts[kItemLife], kHealthPackLives);
     counts[kItemShield] = std::max<long long>(counts[kItemShield], kHealthPackShields);
     counts[kItemBomb] += kHealthPackBombs;
-    userBusiness().saveItemCounts({kItemShield, kItemLife, kItemBomb});
+    client::userBusiness().saveItemCounts({kItemShield, kItemLife, kItemBomb});
     boughtLives += kHealthPackLives;
     boughtBombs += kHealthPackBombs;
     boughtShields += kHealthPackShields;
@@ -101,9 +91,9 @@ void FightBusiness::buyGift(const std::vector<ItemInstance>& items)
 
 bool FightBusiness::isFirstDeadInStage4()
 {
-    if (user().isFirstDeadInStage4 || stageIndex != kFourthStage || deaths != 1)
+    if (client::user().isFirstDeadInStage4 || stageIndex != kFourthStage || deaths != 1)
         return false;
-    user().isFirstDeadInStage4 = true;
+    client::user().isFirstDeadInStage4 = true;
     UserDefaultUtil::getInstance()->saveData(IPersistenceConst::USER_IS_FIRST_DEAD_IN_STAGE4, true);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "gamedata/business/GiftBusiness.h"
 
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserEntity.h"
 #include "services/storage/UserDefaultUtil.h"
@@ -55,13 +55,13 @@ bool GiftBusiness::reduceLimitCountGiftCount(int count)
 
 bool GiftBusiness::isOwnCanBuyGift() const
 {
-    const UserEntity& user = *HeronData::sharedData()->userEntity();
+    const UserEntity& user = client::user();
     return !user.isBuyLimitTimeGift || !user.isBuyLimitCountGift;
 }
 
 bool GiftBusiness::isShowDiscountGiftInFightResult() const
 {
-    const UserEntity& user = *HeronData::sharedData()->userEntity();
+    const UserEntity& user = client::user();
     return !user.isBuyLimitTimeGift && user.count(kItemPlane4) <= 0 &&
            user.curActivateMaxStage >= kFirstStageWithDiscount;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+// The figures that the news banner and the rules behind it share.
 struct IMarqueeConst {
     // The seconds that one line of news takes to cross the banner.
     static constexpr int MARQUEE_PLAY_TIME = 8;

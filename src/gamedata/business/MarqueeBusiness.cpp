@@ -1,7 +1,7 @@
 #include "gamedata/business/MarqueeBusiness.h"
 
 #include "gamedata/business/GiftBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
 #include "services/io/TableFile.h"
 #include "services/util/FreeFunctions.h"
@@ -29,26 +29,16 @@ std::string purchaseNews(long long buyer, const char* pack)
                               pack);
 }
 
-const UserEntity& user()
-{
-    return *HeronData::sharedData()->userEntity();
-}
-
-GiftBusiness& gifts()
-{
-    return *HeronData::sharedData()->giftBusiness();
-}
-
 } // namespace
 
 void MarqueeBusiness::genMarqueeLinkedList()
 {
-    if (user().isBuyLimitCountGift || gifts().isLimitCountGiftStopReduce()) {
-        if (user().isBuyLimitTimeGift)
+    if (client::user().isBuyLimitCountGift || client::gifts().isLimitCountGiftStopReduce()) {
+        if (client::user().isBuyLimitTimeGift)
             genDefenseMarqueeLinkedList();
         else
             appendMixForOpenOffer();
-    } else if (!user().isBuyLimitTimeGift && gifts().getLimitTimeGiftRemainTime() > 0) {
+    } else if (!client::user().isBuyLimitTimeGift && client::gifts().getLimitTimeGiftRemainTime() > 0) {
         genLimitGiftMarqueeLinkedList();
     } else {
         genLimitCountGiftAndDefenseMarqueeLinkedList();
@@ -76,9 +66,9 @@ void MarqueeBusiness::genOwnBuyLimitTimeGift()
 
 void MarqueeBusiness::genOwnBuyLimitCountGift()
 {
-    if (!gifts().isLimitCountGiftStopReduce())
+    if (!client::gifts().isLimitCountGiftStopReduce())
         return;
-    if (!user().isBuyLimitTimeGift) {
+    if (!client::user().isBuyLimitTimeGift) {
         appendMixForOpenOffer();
         return;
     }
@@ -101,7 +91,7 @@ void MarqueeBusiness::genDefenseMarqueeLinkedList()
 
 void MarqueeBusiness::appendMixForOpenOffer()
 {
-    if (gifts().getLimitTimeGiftRemainTime() > 0)
+    if (client::gifts().getLimitTimeGiftRemainTime() > 0)
         genDefenseAndLimitTimeGiftMarqueeLinkedList();
     else
         genDefenseAndDiscountGiftMarqueeLinkedList();

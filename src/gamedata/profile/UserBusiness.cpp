@@ -5,7 +5,7 @@
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/business/GiftBusiness.h"
 #include "gamedata/business/IMarqueeConst.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserEntity.h"
 #include "platform/PlayerLogUtil.h"
@@ -232,7 +232,7 @@ void UserBusiness::saveUserData(bool cleared)
         undoLostFight();
         return;
     }
-    const FightBusiness& fight = *HeronData::sharedData()->fightBusiness();
+    const FightBusiness& fight = client::fight();
     saveFightItems();
     if (fight.stageIndex == m_user->curActivateMaxStage)
         unlockNextStage();
@@ -246,7 +246,7 @@ void UserBusiness::unlockNextStage()
 {
     const int next = m_user->curActivateMaxStage + 1;
     if (next == kFourthStage) {
-        HeronData::sharedData()->giftBusiness()->endTimers();
+        client::gifts().endTimers();
         store().saveData(Key::LIMIT_COUNT_GIFT_REMAIN_TIME_KEY, 0);
         store().saveData(Key::LIMIT_TIME_GIFT_REMAIN_TIME_KEY, 0);
         PlayerLogUtil::getInstance()->submitPassStage4Datetime();
@@ -257,7 +257,7 @@ void UserBusiness::unlockNextStage()
 
 void UserBusiness::undoLostFight()
 {
-    const FightBusiness& fight = *HeronData::sharedData()->fightBusiness();
+    const FightBusiness& fight = client::fight();
     m_user->itemCounts[kItemBomb] = fight.startBombs + fight.boughtBombs;
     m_user->itemCounts[kItemCrystal] = fight.startCrystals + fight.boughtCrystals;
     m_user->itemCounts[kItemLife] = fight.startLives + fight.boughtLives;
@@ -268,6 +268,6 @@ void UserBusiness::undoLostFight()
 
 void UserBusiness::saveUserDataGamePause()
 {
-    const int stock = HeronData::sharedData()->giftBusiness()->getLimitCountGiftRemainCount();
+    const int stock = client::gifts().getLimitCountGiftRemainCount();
     store().saveData(Key::LIMIT_COUNT_GIFT_REMAIN_COUNT_KEY, stock);
 }

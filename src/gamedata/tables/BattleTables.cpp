@@ -1,8 +1,8 @@
 #include "gamedata/tables/BattleTables.h"
 
-#include "gamedata/records/BlastData.h"
-#include "gamedata/records/MapData.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/effects/BlastData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
+#include "gamedata/records/stage/MapData.h"
 #include "gamedata/tables/BattleSettings.h"
 
 namespace {

@@ -1,21 +1,21 @@
 #include "gamedata/tables/GameData.h"
 
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/records/BlastData.h"
-#include "gamedata/records/BossData.h"
-#include "gamedata/records/BulletData.h"
-#include "gamedata/records/DialogueData.h"
-#include "gamedata/records/EnemyAction.h"
-#include "gamedata/records/EnemyData.h"
-#include "gamedata/records/EnemyWave.h"
-#include "gamedata/records/IntensifyData.h"
-#include "gamedata/records/LootData.h"
-#include "gamedata/records/MapData.h"
-#include "gamedata/records/ParticleData.h"
-#include "gamedata/records/SpareRecords.h"
-#include "gamedata/records/StageInfoData.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/effects/BlastData.h"
+#include "gamedata/records/effects/LootData.h"
+#include "gamedata/records/effects/ParticleData.h"
+#include "gamedata/records/enemy/BossData.h"
+#include "gamedata/records/enemy/BulletData.h"
+#include "gamedata/records/enemy/EnemyData.h"
+#include "gamedata/records/player/IntensifyData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
+#include "gamedata/records/stage/DialogueData.h"
+#include "gamedata/records/stage/EnemyAction.h"
+#include "gamedata/records/stage/EnemyWave.h"
+#include "gamedata/records/stage/MapData.h"
+#include "gamedata/records/stage/StageInfoData.h"
+#include "gamedata/spare/SpareRecords.h"
 #include "gamedata/tables/NLevelData.h"
 #include "gamedata/tables/TableReaders.h"
 
@@ -122,7 +122,7 @@ void GameData::loadStageData(signed char mode, int number)
                        DialogueLine});
 
     lootEndDatas.clear();
-    if (const StageInfoData* stage = getSubStageInfo(HeronData::sharedData()->fightBusiness()->stageIndex))
+    if (const StageInfoData* stage = getSubStageInfo(client::fight().stageIndex))
         loadData(folder, stage->lootEndFile.c_str(), LootEnd);
 
     loadUsual(folder, {ParticleSplit, ParticleGroup});

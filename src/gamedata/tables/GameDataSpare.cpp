@@ -1,7 +1,7 @@
 #include "gamedata/tables/GameData.h"
 
-#include "gamedata/records/EnemyAction.h"
-#include "gamedata/records/SpareRecords.h"
+#include "gamedata/records/stage/EnemyAction.h"
+#include "gamedata/spare/SpareRecords.h"
 #include "gamedata/tables/TableReaders.h"
 #include "services/io/StreamWriter.h"
 #include "services/util/StringUtil.h"

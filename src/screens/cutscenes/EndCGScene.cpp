@@ -2,7 +2,7 @@
 
 #include "app/SceneManager.h"
 #include "engine/actions/Actions.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserEntity.h"
 #include "services/Common.h"
@@ -45,9 +45,9 @@ bool EndCGScene::init()
     layout::addSprite(this, "gameUI/cg/CG-shengli.png", Common::viewCenter() + kTitleOffset, kTitleZ);
     typeLine(0);
 
-    HeronData::sharedData()->userEntity()->isGamePass = true;
+    client::user().isGamePass = true;
     UserDefaultUtil::getInstance()->saveData(IPersistenceConst::USER_IS_GAME_PASS, true);
-    HeronData::sharedData()->sound()->playEffect(kSoundEnding);
+    client::sound().playEffect(kSoundEnding);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "app/Utilities.h"
 #include "battle/scene/GS_Game.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserEntity.h"
 #include "platform/PlayerLogUtil.h"
@@ -47,7 +47,7 @@ bool StartCGScene::init()
     m_secondCaption = addCaption(" 我们正在创造历史。", kCaptionStart.x + m_firstCaption->getWidth());
     layout::addButton(this, buttons(), XButton::create(0, 0, Common::viewWidth(), Common::viewHeight()), {});
 
-    HeronData::sharedData()->userEntity()->isPlayedCG = true;
+    client::user().isPlayedCG = true;
     UserDefaultUtil::getInstance()->saveData(IPersistenceConst::USER_PLAYED_CG_KEY, true);
     scheduleOnce(&StartCGScene::playMusic, kMusicSeconds);
     return true;
@@ -102,11 +102,11 @@ void StartCGScene::playText2FadeInAnim()
 
 void StartCGScene::playMusic()
 {
-    NSound* sound = HeronData::sharedData()->sound();
-    sound->preloadBackgroundMusic(kMusicBoss);
-    sound->preloadBackgroundMusic(kMusicBattle0);
-    const bool oddStage = HeronData::sharedData()->fightBusiness()->stageIndex % 2 != 0;
-    sound->playBackgroundMusic(oddStage ? kMusicBattle0 : kMusicBattle1);
+    NSound& sound = client::sound();
+    sound.preloadBackgroundMusic(kMusicBoss);
+    sound.preloadBackgroundMusic(kMusicBattle0);
+    const bool oddStage = client::fight().stageIndex % 2 != 0;
+    sound.playBackgroundMusic(oddStage ? kMusicBattle0 : kMusicBattle1);
 }
 
 void StartCGScene::actionPerformed(XActionEvent*)
@@ -132,7 +132,7 @@ void StartCGScene::overCallBack()
 {
     Marquee::getInstance()->hide();
     Utilities::getInstance()->setShowTouchPointEnable(false);
-    HeronData::sharedData()->fightBusiness()->initFightData();
+    client::fight().initFightData();
     // Without a battle built in advance, the switch makes one that loads behind its panel.
     SceneManager* scenes = SceneManager::getInstance();
     scenes->replaceGameState(kStateBattle, scenes->getTempFightScene());

@@ -1,13 +1,13 @@
 #include "screens/hangar/AttributeCard.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "engine/nodes/ColorLayer.h"
 #include "gamedata/profile/ItemIds.h"
-#include "gamedata/records/IntensifyData.h"
+#include "gamedata/records/player/IntensifyData.h"
 #include "gamedata/tables/GameData.h"
 #include "screens/hangar/HangarLayout.h"
 #include "services/Common.h"
+#include "services/util/StringUtil.h"
 #include "ui/input/XTouchEvent.h"
 #include "ui/text/XLabel.h"
 
@@ -60,7 +60,8 @@ bool AttributeCard::init()
 void AttributeCard::addLevelCards()
 {
     for (int level = 0; level < kLevelCount; ++level) {
-        XSprite* card = layout::sprite(format("gameUI/baseUI/qianghua_image_ka%d.png", level + 1));
+        XSprite* card =
+            layout::sprite(StringUtil::format("gameUI/baseUI/qianghua_image_ka%d.png", level + 1));
         const float x =
             level == 0 ? kFirstCardX : kLastCardX - (kMaxPlaneLevel - level) * (card->getWidth() + kCardGap);
         m_levelCards.push_back(layout::add(m_board, card, {x, kCardsY}));

@@ -7,7 +7,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "platform/PayPoint.h"
@@ -22,6 +22,7 @@
 #include "screens/shop/BuySecondPopUpUi.h"
 #include "services/Common.h"
 #include "services/sound/NSound.h"
+#include "services/util/StringUtil.h"
 #include "ui/input/XTouchEvent.h"
 #include "ui/overlays/Marquee.h"
 #include "ui/popups/PopupUIManager.h"
@@ -57,7 +58,7 @@ bool GS_Main::init()
     m_carouselButtons = XButtonGroup::create(this);
     m_strengthenButtons = XButtonGroup::create(this);
 
-    const int plane = HeronData::sharedData()->userBusiness()->getOwnBestPlaneId();
+    const int plane = client::userBusiness().getOwnBestPlaneId();
     m_demonstration = layout::add(this, PlaneDemonstration::create(plane), {});
     m_interface = layout::add(this, Node::create(), {});
     buildBackdrop();
@@ -201,7 +202,7 @@ void GS_Main::sortie()
 {
     if (!checkOwnPlane())
         return;
-    HeronData::sharedData()->fightBusiness()->planeId = getSelectedPlane();
+    client::fight().planeId = getSelectedPlane();
     SceneManager::getInstance()->replaceGameState(kStateStageMap);
 }
 
@@ -237,7 +238,7 @@ void GS_Main::changeState(View view)
 
 void GS_Main::setStartGameUnlock()
 {
-    const bool owned = HeronData::sharedData()->userBusiness()->isOwnPlaneByPlaneId(getSelectedPlane());
+    const bool owned = client::userBusiness().isOwnPlaneByPlaneId(getSelectedPlane());
     m_strengthenTab->setStatus(owned && m_view == View::Carousel ? kButtonNormal : kButtonDisabled);
 }
 
@@ -262,7 +263,8 @@ void GS_Main::strengthenWithCrystals()
     } else if (const int missing = strengthening::missingCrystals(plane); missing > 0) {
         open(BuySecondPopUpUi::createWithAttribute(this, UIEvent::EVENT_TYPE_STRENGTHEN),
              IUIConst::kPopUpStrengthenConfirm);
-        Utilities::getInstance()->showTipDialog(format("您的水晶不足，还需 %d 水晶才能升级！", missing));
+        Utilities::getInstance()->showTipDialog(
+            StringUtil::format("您的水晶不足，还需 %d 水晶才能升级！", missing));
     }
     refreshCrystalLabel();
 }
@@ -277,7 +279,7 @@ void GS_Main::celebrateStrengthening()
 {
     refreshStrengthenText();
     m_guide.closeStrengthenGuide();
-    HeronData::sharedData()->sound()->playEffect(kSoundStrengthen);
+    client::sound().playEffect(kSoundStrengthen);
     PopupUIManager::getInstance()->closeUIByUIId(IUIConst::kPopUpStrengthenConfirm);
 }
 
@@ -289,7 +291,7 @@ void GS_Main::refreshStrengthenText()
 
 void GS_Main::refreshCrystalLabel()
 {
-    m_crystalLabel->setString(std::to_string(HeronData::sharedData()->userEntity()->count(kItemCrystal)));
+    m_crystalLabel->setString(std::to_string(client::user().count(kItemCrystal)));
     refreshStrengthenText();
 }
 

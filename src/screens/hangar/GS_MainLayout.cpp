@@ -59,10 +59,8 @@ void GS_Main::buildBackdrop()
     const Point top(center.x, Common::viewHeight());
     layout::addSprite(this, "gameUI/baseUI/stage_background.jpg", center, kSkyZ);
     layout::addSprite(m_interface, "gameUI/baseUI/base_image_dikuang.png", center, kBayZ);
-    layout::addSprite(m_interface, "gameUI/baseUI/base_image_dingtu.png", top, kFrameZ)
-        ->setAnchorPoint(kAnchorTop);
-    layout::addSprite(m_interface, "gameUI/baseUI/base_image_paomadeng.png", top, kFrameZ)
-        ->setAnchorPoint(kAnchorTop);
+    layout::addPicture(m_interface, "gameUI/baseUI/base_image_dingtu.png", kAnchorTop, top, kFrameZ);
+    layout::addPicture(m_interface, "gameUI/baseUI/base_image_paomadeng.png", kAnchorTop, top, kFrameZ);
 }
 
 void GS_Main::buildCrystalCount()
@@ -115,9 +113,8 @@ void GS_Main::buildButtons()
         addSharedButton(XButton::createWithHighlight("gameUI/baseUI/base_batton_kefufang.png"), {}, kButtonZ);
     m_serviceButton->setPosition(topLeft() + bottomRight() - kServiceMargin - m_serviceButton->getCenter());
 
-    layout::addSprite(m_interface, "gameUI/baseUI/base_batton_qianghuazuo.png",
-                      bottomRight() + kTabBackingCorner, kGuideDimmerZ)
-        ->setAnchorPoint(kAnchorBottomRight);
+    layout::addPicture(m_interface, "gameUI/baseUI/base_batton_qianghuazuo.png", kAnchorBottomRight,
+                       bottomRight() + kTabBackingCorner, kGuideDimmerZ);
     m_strengthenTab = layout::addButton(m_interface, m_carouselButtons,
                                         XButton::createTileButton("gameUI/baseUI/base_batton_qianghua.png"),
                                         bottomRight() + kTabCorner, kAboveGuideZ);

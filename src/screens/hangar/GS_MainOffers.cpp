@@ -4,7 +4,7 @@
 #include "app/SceneManager.h"
 #include "app/Utilities.h"
 #include "gamedata/business/GiftBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "screens/hangar/PlaneDemonstration.h"
@@ -22,17 +22,17 @@ using namespace engine;
 
 void GS_Main::checkGift()
 {
-    const UserEntity* user = HeronData::sharedData()->userEntity();
-    if (!user->todayIsBuyDailyGift) {
-        if (user->buyDailyGiftDay < goods::kDailyGiftCount)
+    const UserEntity& user = client::user();
+    if (!user.todayIsBuyDailyGift) {
+        if (user.buyDailyGiftDay < goods::kDailyGiftCount)
             showDailyGiftPopUpUI();
         return;
     }
-    if (user->isPlayedCG)
+    if (user.isPlayedCG)
         return;
-    if (!user->isBuyLimitTimeGift)
+    if (!user.isBuyLimitTimeGift)
         showLimitTimeGiftPopUI();
-    else if (!user->isBuyLimitCountGift)
+    else if (!user.isBuyLimitCountGift)
         showLimitCountGiftPopUI();
     else
         SceneManager::getInstance()->replaceGameState(kStateOpening);
@@ -42,7 +42,7 @@ bool GS_Main::checkOwnPlane()
 {
     m_demonstration->restartPhase();
     m_sortieButton->setStatus(kButtonNormal);
-    if (HeronData::sharedData()->userBusiness()->isOwnPlaneByPlaneId(getSelectedPlane()))
+    if (client::userBusiness().isOwnPlaneByPlaneId(getSelectedPlane()))
         return true;
     switch (planeItem(getSelectedPlane())) {
     case kItemPlane1: Utilities::getInstance()->showTipDialog("连续登陆3天后解锁！"); return false;
@@ -55,7 +55,7 @@ bool GS_Main::checkOwnPlane()
 
 void GS_Main::showFifthPlaneOffer()
 {
-    if (HeronData::sharedData()->giftBusiness()->getLimitTimeGiftRemainTime() > 0)
+    if (client::gifts().getLimitTimeGiftRemainTime() > 0)
         showLimitTimeGiftPopUI();
     else
         showDiscountGiftPopUpUI();
@@ -63,8 +63,8 @@ void GS_Main::showFifthPlaneOffer()
 
 bool GS_Main::isChestOffered() const
 {
-    const UserEntity* user = HeronData::sharedData()->userEntity();
-    return user->count(kItemPlane4) == 0 && !user->isBuyLimitTimeGift;
+    const UserEntity& user = client::user();
+    return user.count(kItemPlane4) == 0 && !user.isBuyLimitTimeGift;
 }
 
 void GS_Main::hideGiftAnim()

@@ -1,9 +1,9 @@
 #include "screens/hangar/PlaneCarousel.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "screens/hangar/StrengthenPanel.h"
 #include "services/Common.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 
 using namespace engine;
@@ -38,8 +38,8 @@ bool PlaneCarousel::init(int selectedPlane)
     m_selected = selectedPlane;
     for (int plane = 0; plane < kPlaneCount; ++plane) {
         const Slot& slot = kSlots[slotOf(plane)];
-        m_sprites[plane] =
-            layout::addSprite(this, format("gameUI/baseUI/zhuji%d.png", plane + 1), slot.position(), slot.z);
+        m_sprites[plane] = layout::addSprite(this, StringUtil::format("gameUI/baseUI/zhuji%d.png", plane + 1),
+                                             slot.position(), slot.z);
         m_sprites[plane]->setScale(slot.scale);
         m_sprites[plane]->setColor(slot.tint());
     }

@@ -1,11 +1,11 @@
 #include "screens/hangar/PlaneDemonstration.h"
 
-#include "battle/entities/Frames.h"
 #include "battle/entities/player/WeaponBullet.h"
 #include "battle/entities/player/WeaponBulletAnim.h"
 #include "battle/entities/player/XPlane.h"
 #include "engine/actions/Actions.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "screens/hangar/PlaneRating.h"
 
-#include "engine/core/Log.h"
 #include "gamedata/profile/ItemIds.h"
-#include "gamedata/records/IntensifyData.h"
+#include "gamedata/records/player/IntensifyData.h"
 #include "gamedata/tables/GameData.h"
 #include "screens/hangar/Strengthening.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 
 #include <algorithm>
@@ -44,8 +44,8 @@ XSprite* PlaneRating::addBar(const char* caption, float y)
 void PlaneRating::show(int planeId)
 {
     removeChild(m_name);
-    m_name =
-        layout::addSprite(this, format("gameUI/baseUI/base_word_name%d.png", planeId + 1), kNamePosition);
+    m_name = layout::addSprite(this, StringUtil::format("gameUI/baseUI/base_word_name%d.png", planeId + 1),
+                               kNamePosition);
 
     const IntensifyData* row = GameData::sharedGameData()->intensifyDatas.row(planeId);
     if (!row)

@@ -17,8 +17,8 @@ constexpr float kSortieY = 50;
 SortieBar SortieBar::add(Node* parent, XButtonGroup* buttons, ZOrders z)
 {
     const float middle = Common::viewCenter().x;
-    layout::addSprite(parent, "gameUI/baseUI/base_image_dijia.png", {middle, kFrameY}, z.frame)
-        ->setAnchorPoint(kAnchorBottom);
+    layout::addPicture(parent, "gameUI/baseUI/base_image_dijia.png", kAnchorBottom, {middle, kFrameY},
+                       z.frame);
     SortieBar bar;
     bar.back =
         layout::addButton(parent, buttons, XButton::createTileButton("gameUI/baseUI/base_batton_fanhui.png"),

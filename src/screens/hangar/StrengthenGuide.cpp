@@ -1,7 +1,7 @@
 #include "screens/hangar/StrengthenGuide.h"
 
 #include "app/Utilities.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
 #include "gamedata/profile/UserEntity.h"
 #include "screens/hangar/HangarLayout.h"
@@ -22,8 +22,8 @@ constexpr float kButtonHandScaleX = 0.9f;
 
 void StrengthenGuide::showStrengthenGuide(Node* layer, const XButton* tab, int planeLevel)
 {
-    const UserEntity* user = HeronData::sharedData()->userEntity();
-    if (planeLevel >= kMaxPlaneLevel || user->curActivateMaxStage != kDueAtStage || user->isStrengthenGuide)
+    const UserEntity& user = client::user();
+    if (planeLevel >= kMaxPlaneLevel || user.curActivateMaxStage != kDueAtStage || user.isStrengthenGuide)
         return;
     Utilities* overlay = Utilities::getInstance();
     m_dimmer = layout::add(layer, overlay->createHighlightArea(PointingHand::kDimColor, {}), {},

@@ -1,12 +1,12 @@
 #include "screens/hangar/Strengthening.h"
 
 #include "engine/io/Settings.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/ItemIds.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
-#include "gamedata/records/IntensifyData.h"
+#include "gamedata/records/player/IntensifyData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/storage/UserDefaultUtil.h"
 
@@ -16,18 +16,9 @@ using namespace engine;
 
 namespace strengthening {
 
-namespace {
-
-UserEntity* user()
-{
-    return HeronData::sharedData()->userEntity();
-}
-
-} // namespace
-
 int level(int planeId)
 {
-    return std::clamp(user()->planeLevel(planeId), 0, kMaxPlaneLevel);
+    return std::clamp(client::user().planeLevel(planeId), 0, kMaxPlaneLevel);
 }
 
 std::optional<int> stepPrice(int planeId)
@@ -40,7 +31,8 @@ std::optional<int> stepPrice(int planeId)
 
 int missingCrystals(int planeId)
 {
-    return static_cast<int>(std::max(stepPrice(planeId).value_or(0) - user()->count(kItemCrystal), 0LL));
+    return static_cast<int>(
+        std::max(stepPrice(planeId).value_or(0) - client::user().count(kItemCrystal), 0LL));
 }
 
 void strengthenPlane(int planeId)
@@ -48,8 +40,8 @@ void strengthenPlane(int planeId)
     if (level(planeId) == kMaxPlaneLevel)
         return;
     const Settings::Batch batch;
-    user()->planeLevels[planeId] = level(planeId) + 1;
-    HeronData::sharedData()->userBusiness()->savePlaneLevel(planeId);
+    client::user().planeLevels[planeId] = level(planeId) + 1;
+    client::userBusiness().savePlaneLevel(planeId);
     markGuideSeen();
 }
 
@@ -59,15 +51,15 @@ bool buyStep(int planeId)
     if (!price || missingCrystals(planeId) > 0)
         return false;
     const Settings::Batch batch;
-    user()->itemCounts[kItemCrystal] -= *price;
-    HeronData::sharedData()->userBusiness()->saveItemCounts({kItemCrystal});
+    client::user().itemCounts[kItemCrystal] -= *price;
+    client::userBusiness().saveItemCounts({kItemCrystal});
     strengthenPlane(planeId);
     return true;
 }
 
 void markGuideSeen()
 {
-    if (!std::exchange(user()->isStrengthenGuide, true))
+    if (!std::exchange(client::user().isStrengthenGuide, true))
         UserDefaultUtil::getInstance()->saveData(IPersistenceConst::USER_IS_STRENGTHEN_GUIDE, true);
 }
 

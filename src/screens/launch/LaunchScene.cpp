@@ -2,7 +2,7 @@
 
 #include "app/SceneManager.h"
 #include "engine/nodes/ColorLayer.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
 #include "services/Common.h"
 #include "ui/Layout.h"
@@ -16,7 +16,7 @@ constexpr float kFirstRunLogoSeconds = 0.3f;
 
 bool isFirstRun()
 {
-    return !HeronData::sharedData()->userEntity()->isPlayedCG;
+    return !client::user().isPlayedCG;
 }
 
 } // namespace

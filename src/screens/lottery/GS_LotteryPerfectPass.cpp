@@ -2,6 +2,7 @@
 
 #include "app/Utilities.h"
 #include "engine/actions/Actions.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserEntity.h"
@@ -17,7 +18,7 @@
 #include "screens/shop/ShopRoutes.h"
 #include "services/sound/NSound.h"
 #include "services/storage/UserDefaultUtil.h"
-#include "services/util/DateTimeUtil.h"
+#include "services/util/XTool.h"
 #include "ui/Layout.h"
 #include "ui/popups/UIEvent.h"
 
@@ -29,15 +30,9 @@ constexpr std::uint8_t kDimOpacity = 180;
 // In effect until the next touch.
 constexpr float kTipSeconds = 300;
 
-long long nowInSeconds()
-{
-    constexpr int kMillisecondsInSecond = 1000;
-    return DateTimeUtil::getNowSystemTime() / kMillisecondsInSecond;
-}
-
 void announce(kSound sound, const char* tip)
 {
-    HeronData::sharedData()->sound()->playEffect(sound);
+    client::sound().playEffect(sound);
     Utilities::getInstance()->showTipDialog(tip, kTipSeconds);
 }
 
@@ -67,14 +62,13 @@ void dismiss(Ref<PopupUILayer>& popUp)
 
 bool GS_LotteryPerfectPass::init(PopupUIDelegate* opener)
 {
-    HeronData& data = *HeronData::sharedData();
-    m_draws = LotteryDraws::create(data.lottery());
+    m_draws = LotteryDraws::create(HeronData::sharedData()->lottery());
     if (!m_draws || !initDimmed(opener, kDimOpacity))
         return false;
     observe("GS_LotteryPerfectPass");
-    data.sound()->preloadBackgroundMusic(kMusicMenu);
-    data.sound()->playBackgroundMusic(kMusicMenu);
-    data.userEntity()->isLottery = true;
+    client::sound().preloadBackgroundMusic(kMusicMenu);
+    client::sound().playBackgroundMusic(kMusicMenu);
+    client::user().isLottery = true;
     UserDefaultUtil::getInstance()->saveData(IPersistenceConst::USER_IS_LOTTERY, true);
     m_board = layout::add(this, LotteryBoard::create(this, *m_draws), {});
     return true;
@@ -269,14 +263,14 @@ void GS_LotteryPerfectPass::fiveLotteryGetPlaneCallBack()
 
 void GS_LotteryPerfectPass::openCloseLayer()
 {
-    m_leaveLayerOpenTime = nowInSeconds();
+    m_leaveLayerOpenTime = XTool::getSysTime();
     m_leaveLayer = layout::add(this, LotteryLeaveLayer::create(this, *m_draws), {});
 }
 
 void GS_LotteryPerfectPass::answerLeaveLayer(LeaveChoice choice)
 {
     // Leaving with the plane is reported as an answer too, though nothing was asked.
-    const long long seconds = m_leaveLayer ? nowInSeconds() - m_leaveLayerOpenTime : 0;
+    const long long seconds = m_leaveLayer ? XTool::getSysTime() - m_leaveLayerOpenTime : 0;
     PlayerLogUtil::getInstance()->submitLotteryCloseViewWiatTime(choice, static_cast<int>(seconds));
     dismiss(m_leaveLayer);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/io/Settings.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "platform/PlayerLogUtil.h"
@@ -15,7 +15,7 @@ using namespace engine;
 
 bool LotteryDraws::init(const std::vector<LotteryEntity>& table)
 {
-    const UserEntity& user = *HeronData::sharedData()->userEntity();
+    const UserEntity& user = client::user();
     if (user.isBuyLimitCountGift)
         m_drawMode = Mode::LimitCountBought;
     else if (user.isBuyLimitTimeGift)
@@ -69,9 +69,9 @@ bool LotteryDraws::draw(int count)
 
 void LotteryDraws::grant(const LotteryEntity& row)
 {
-    HeronData::sharedData()->userBusiness()->saveUserItems(row.items);
+    client::userBusiness().saveUserItems(row.items);
     // A late payment may land in the next fight, and losing that must not take the prize back.
-    HeronData::sharedData()->fightBusiness()->buyGift(row.items);
+    client::fight().buyGift(row.items);
     for (const ItemInstance& item : row.items) {
         if (item.itemId == kItemPlane3 || item.itemId == kItemPlane4)
             grantPlane(item.itemId);

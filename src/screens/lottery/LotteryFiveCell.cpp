@@ -1,9 +1,9 @@
 #include "screens/lottery/LotteryFiveCell.h"
 
-#include "engine/core/Log.h"
 #include "gamedata/profile/ItemIds.h"
 #include "screens/lottery/LotteryDraws.h"
 #include "screens/shop/RewardPictures.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 #include "ui/text/XLabel.h"
 
@@ -43,12 +43,13 @@ bool LotteryFiveCell::init(const LotteryEntity& row, int drawNumber)
                                          : "gameUI/lotteryNew/choujiang_image_wulianchoukuang.png",
                        kAnchorBottomLeft, {});
     layout::addSprite(this, "gameUI/lotteryNew/choujiang_word_huode.png", kNumberWord);
-    layout::add(this, XLabel::create(format("%2d", drawNumber), kNumberFontSize, kAlignCenter), kNumber);
+    layout::add(this, XLabel::create(StringUtil::format("%2d", drawNumber), kNumberFontSize, kAlignCenter),
+                kNumber);
     addItems(row);
     layout::addSprite(this, "gameUI/lotteryNew/choujiang_word_jiazhi1.png", kValueWord);
     layout::add(this,
-                XLabel::create(format("%.1f", row.shownValue), kValueFontSize, kAlignCenter, kStrokeNone,
-                               kValueColor),
+                XLabel::create(StringUtil::format("%.1f", row.shownValue), kValueFontSize, kAlignCenter,
+                               kStrokeNone, kValueColor),
                 kValue);
     return true;
 }
@@ -58,8 +59,8 @@ void LotteryFiveCell::addItems(const LotteryEntity& row)
     float x = kFirstIconX;
     for (const ItemInstance& item : row.items) {
         layout::addPicture(this, lotteryRewardImagePath(item.itemId), kAnchorCenter, {x, kMiddleY});
-        XLabel* amount =
-            XLabel::create(format("X%d", item.amount), kAmountFontSize, kAlignLeft | kAlignVCenter);
+        XLabel* amount = XLabel::create(StringUtil::format("X%d", item.amount), kAmountFontSize,
+                                        kAlignLeft | kAlignVCenter);
         layout::add(this, amount, {x + kAmountFromIcon, kMiddleY});
         x += kAmountFromIcon + amount->getWidth() + kItemGap;
     }

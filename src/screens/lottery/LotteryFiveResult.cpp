@@ -1,7 +1,7 @@
 #include "screens/lottery/LotteryFiveResult.h"
 
 #include "engine/actions/Actions.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
 #include "screens/lottery/LotteryDraws.h"
 #include "screens/lottery/LotteryFiveCell.h"
@@ -73,5 +73,5 @@ void LotteryFiveResult::enableButtons(bool enabled)
 
 void LotteryFiveResult::fiveLotteryGetChipCallBack()
 {
-    HeronData::sharedData()->sound()->playEffect(kSoundLotteryShard);
+    client::sound().playEffect(kSoundLotteryShard);
 }

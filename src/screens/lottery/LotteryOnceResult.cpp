@@ -1,14 +1,14 @@
 #include "screens/lottery/LotteryOnceResult.h"
 
 #include "anim/AnimationBatchSprite.h"
-#include "engine/core/Log.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
 #include "screens/lottery/LotteryDraws.h"
 #include "screens/shop/RewardLayout.h"
 #include "screens/shop/RewardPictures.h"
 #include "services/Common.h"
 #include "services/sound/NSound.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 #include "ui/text/XStyledLabel.h"
 #include "ui/widgets/XButton.h"
@@ -84,7 +84,7 @@ void LotteryOnceResult::addItems(const LotteryEntity& row)
 void LotteryOnceResult::addValue(float value, float y)
 {
     // The strip of glyphs has its point in the place of "g".
-    std::string digits = format("%.1f", value);
+    std::string digits = StringUtil::format("%.1f", value);
     std::ranges::replace(digits, '.', 'g');
 
     Node* line = Node::create();
@@ -101,7 +101,7 @@ void LotteryOnceResult::addGuarantee(const LotteryDraws& draws)
         return;
     const char* prize = draws.mode() == LotteryDraws::Mode::LimitCountBought ? "上古战神" : "炼狱魔龙";
     const std::string text =
-        format("还剩<c=54ff5c>%d</c>抽, 必得<c=f7e903>%s</c>", draws.guaranteeLeft(), prize);
+        StringUtil::format("还剩<c=54ff5c>%d</c>抽, 必得<c=f7e903>%s</c>", draws.guaranteeLeft(), prize);
     layout::add(m_panel, XStyledLabel::create(text, kFontSize, kAlignCenter),
                 {m_panel->getCenter().x, kGuaranteeY});
 }
@@ -114,7 +114,7 @@ void LotteryOnceResult::cheerShard(int shardCount)
     addAnimation(m_panel, "haoyunlaixi.am", "haoyunlaixi.png",
                  {m_panel->getCenter().x, m_panel->getHeight() - kCheerBelowTop}, false);
     if (shardCount != 1)
-        HeronData::sharedData()->sound()->playEffect(kSoundLotteryShard);
+        client::sound().playEffect(kSoundLotteryShard);
 }
 
 void LotteryOnceResult::addButtons(const LotteryDraws& draws)

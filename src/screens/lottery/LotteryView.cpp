@@ -1,10 +1,10 @@
 #include "screens/lottery/LotteryView.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "engine/nodes/ColorLayer.h"
 #include "screens/lottery/LotteryDraws.h"
 #include "services/Common.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 #include "ui/text/XLabel.h"
 #include "ui/widgets/XButton.h"
@@ -66,7 +66,7 @@ void LotteryView::actionPerformed(XActionEvent* event)
 
 std::string LotteryView::picture(const char* name)
 {
-    return format("gameUI/lotteryNew/%s", name);
+    return StringUtil::format("gameUI/lotteryNew/%s", name);
 }
 
 void LotteryView::growOpen(Node* panel)
@@ -101,8 +101,8 @@ LotteryView::DrawButtons LotteryView::addDrawButtons(Node* parent, Point positio
     }
     XButton* once = add(strip("choujiang_batton_mianfeichoujiang.png"), {}, LotteryCommand::DrawOnce);
     layout::add(holder,
-                XLabel::create(format("%d/%d", freeDraws, LotteryDraws::kFreeDraws), kFontSize, kAlignCenter,
-                               kStrokeNone, kFreeCountColor),
+                XLabel::create(StringUtil::format("%d/%d", freeDraws, LotteryDraws::kFreeDraws), kFontSize,
+                               kAlignCenter, kStrokeNone, kFreeCountColor),
                 kFreeCountOffset);
     XButton* five = add(XButton::create(picture("choujiang_batton_heibai.png")), kFiveButtonOffset,
                         LotteryCommand::DrawFive);

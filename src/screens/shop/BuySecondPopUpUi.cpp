@@ -1,6 +1,6 @@
 #include "screens/shop/BuySecondPopUpUi.h"
 
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "screens/hangar/GS_Main.h"
 #include "screens/lottery/GS_LotteryPerfectPass.h"
 #include "services/sound/NSound.h"
@@ -64,9 +64,9 @@ void BuySecondPopUpUi::initLotteryLayout()
 void BuySecondPopUpUi::initMainLayout()
 {
     addTerms("花费<c=f7e903>2.00</c>元，可直接强化战机", "￥ 2.00元");
-    NSound* sound = HeronData::sharedData()->sound();
-    sound->stopAllEffects();
-    sound->playEffect(kSoundConfirmPurchase);
+    NSound& sound = client::sound();
+    sound.stopAllEffects();
+    sound.playEffect(kSoundConfirmPurchase);
 }
 
 void BuySecondPopUpUi::addTerms(const char* terms, const char* price)

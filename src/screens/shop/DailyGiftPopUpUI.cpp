@@ -1,6 +1,6 @@
 #include "screens/shop/DailyGiftPopUpUI.h"
 
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
 #include "screens/shop/Goods.h"
 #include "screens/shop/ShopRoutes.h"
@@ -65,7 +65,7 @@ std::vector<XSprite*> DailyGiftPopUpUI::addDayCards(XSprite* panel, float headin
 
 void DailyGiftPopUpUI::markDays(const std::vector<XSprite*>& cards)
 {
-    const int today = HeronData::sharedData()->userEntity()->buyDailyGiftDay;
+    const int today = client::user().buyDailyGiftDay;
     if (today < 0 || today > kLastDay)
         return;
     for (int day = 0; day < today; ++day) {
@@ -115,6 +115,6 @@ void DailyGiftPopUpUI::freeCallback()
 
 void DailyGiftPopUpUI::showNextGiftView()
 {
-    if (routes::isBeforeOpening() && !HeronData::sharedData()->userEntity()->isBuyLimitTimeGift)
+    if (routes::isBeforeOpening() && !client::user().isBuyLimitTimeGift)
         routes::offerFifthPlaneInHangar();
 }

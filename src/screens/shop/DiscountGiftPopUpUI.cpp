@@ -1,7 +1,7 @@
 #include "screens/shop/DiscountGiftPopUpUI.h"
 
 #include "engine/nodes/ParticleSystem.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "screens/shop/ShopRoutes.h"
 #include "services/graphics/TextureManager.h"
 #include "services/sound/NSound.h"
@@ -57,7 +57,7 @@ void DiscountGiftPopUpUI::openAnimCallback()
 
 void DiscountGiftPopUpUI::animationAttackCallBack()
 {
-    HeronData::sharedData()->sound()->playEffect(kSoundDiscountPack);
+    client::sound().playEffect(kSoundDiscountPack);
 }
 
 void DiscountGiftPopUpUI::animationDidFinish(AnimationElement*)

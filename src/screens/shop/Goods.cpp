@@ -2,6 +2,7 @@
 
 #include "engine/io/Settings.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserBusiness.h"
@@ -15,16 +16,6 @@ namespace goods {
 namespace {
 
 using Key = IPersistenceConst;
-
-UserEntity& user()
-{
-    return *HeronData::sharedData()->userEntity();
-}
-
-UserBusiness& userBusiness()
-{
-    return *HeronData::sharedData()->userBusiness();
-}
 
 std::vector<ItemInstance> giftItems(int row)
 {
@@ -41,24 +32,24 @@ void raiseFlag(bool& flag, const char* key)
 void markPackBought(int planeItemId)
 {
     if (planeItemId == kItemPlane3)
-        raiseFlag(user().isBuyLimitCountGift, Key::USER_IS_BUY_LIMIT_COUNT_GIFT);
+        raiseFlag(client::user().isBuyLimitCountGift, Key::USER_IS_BUY_LIMIT_COUNT_GIFT);
     else
-        raiseFlag(user().isBuyLimitTimeGift, Key::USER_IS_BUY_LIMIT_TIME_GIFT);
+        raiseFlag(client::user().isBuyLimitTimeGift, Key::USER_IS_BUY_LIMIT_TIME_GIFT);
 }
 
 void grantPack(PayPoint payPoint)
 {
     const std::vector<ItemInstance> items = soldAt(payPoint);
-    userBusiness().saveUserItems(items);
+    client::userBusiness().saveUserItems(items);
     // Or losing the fight that is on would take the pack back. The next fight starts a new record.
-    HeronData::sharedData()->fightBusiness()->buyGift(items);
+    client::fight().buyGift(items);
     markPackBought(payPoint == kPayLimitCountGift ? kItemPlane3 : kItemPlane4);
 }
 
 void grantPlane(int itemId)
 {
-    user().itemCounts[itemId] = 1;
-    userBusiness().saveItemCounts({itemId});
+    client::user().itemCounts[itemId] = 1;
+    client::userBusiness().saveItemCounts({itemId});
 }
 
 } // namespace
@@ -92,7 +83,7 @@ void grantPackPlane(int itemId)
 
 std::vector<ItemInstance> nextDailyGift()
 {
-    const int taken = user().buyDailyGiftDay;
+    const int taken = client::user().buyDailyGiftDay;
     if (taken < 0 || taken >= kDailyGiftCount)
         return {};
     return giftItems(kGiftFirstDay + taken);
@@ -102,9 +93,9 @@ void grantDailyGift()
 {
     const Settings::Batch oneWrite;
     UserDefaultUtil& store = *UserDefaultUtil::getInstance();
-    userBusiness().saveUserItems(nextDailyGift());
-    store.saveData(Key::USER_BUY_DIALY_GIFT_TOTAL_DAYS, ++user().buyDailyGiftDay);
-    raiseFlag(user().todayIsBuyDailyGift, Key::USER_TODAY_IS_BUY_DAILY_GIFT);
+    client::userBusiness().saveUserItems(nextDailyGift());
+    store.saveData(Key::USER_BUY_DIALY_GIFT_TOTAL_DAYS, ++client::user().buyDailyGiftDay);
+    raiseFlag(client::user().todayIsBuyDailyGift, Key::USER_TODAY_IS_BUY_DAILY_GIFT);
     store.saveData(Key::USER_LAST_BUY_DAILY_GIFT, DateTimeUtil::getCurDateNumber());
 }
 

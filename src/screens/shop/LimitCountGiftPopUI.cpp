@@ -1,11 +1,11 @@
 #include "screens/shop/LimitCountGiftPopUI.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "gamedata/business/GiftBusiness.h"
 #include "gamedata/business/MarqueeBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "screens/shop/ShopRoutes.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 #include "ui/widgets/ClipLayer.h"
 
@@ -79,13 +79,14 @@ void LimitCountGiftPopUI::refreshTimeLabel(float)
     m_panel->removeChild(m_stockLabel);
     m_panel->removeChild(m_totalLabel);
 
-    const int stock = HeronData::sharedData()->giftBusiness()->getLimitCountGiftRemainCount();
+    const int stock = client::gifts().getLimitCountGiftRemainCount();
     const float middle = m_panel->getWidth() / 2;
     m_stockLabel = layout::addGlyphs(m_panel, std::to_string(stock), kAtlasGiftNumber, kAnchorCenter,
                                      {middle + kStockOffset.x, kStockOffset.y}, kStockZ);
     m_totalLabel = layout::addGlyphs(
-        m_panel, format("d%d", GiftBusiness::LIMIT_COUNT_GIFT_TOTAL_COUNT), kAtlasGiftNumber, kAnchorLeft,
-        {middle + m_stockLabel->getContentSize().width + kTotalGap, kStockOffset.y}, kDecorationZ);
+        m_panel, StringUtil::format("d%d", GiftBusiness::LIMIT_COUNT_GIFT_TOTAL_COUNT), kAtlasGiftNumber,
+        kAnchorLeft, {middle + m_stockLabel->getContentSize().width + kTotalGap, kStockOffset.y},
+        kDecorationZ);
     if (std::exchange(m_shownStock, stock) == stock)
         pulse(m_stockLabel);
     else
@@ -96,7 +97,7 @@ void LimitCountGiftPopUI::refreshTimeLabel(float)
 
 void LimitCountGiftPopUI::buyCallback()
 {
-    HeronData::sharedData()->marqueeBusiness()->genOwnBuyLimitCountGift();
+    client::marquee().genOwnBuyLimitCountGift();
     routes::startThirdStage();
     routes::startOpeningWithNewPlane();
 }

@@ -2,12 +2,13 @@
 
 #include "anim/CallbackStruct.h"
 #include "app/Utilities.h"
-#include "engine/core/Log.h"
 #include "gamedata/business/GiftBusiness.h"
 #include "gamedata/business/MarqueeBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
 #include "screens/shop/ShopRoutes.h"
+#include "services/util/DateTimeUtil.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 #include "ui/widgets/ScrollLabel.h"
 
@@ -25,7 +26,6 @@ constexpr Point kGlintPosition{388, 157};
 constexpr float kCountdownY = 140;
 constexpr float kGlyphAdvance = 22;
 constexpr Point kColonPosition{55, 20};
-constexpr int kSecondsPerMinute = 60;
 // The wheels stop on the time that will be left when they have stopped.
 constexpr int kRollingSeconds = 7;
 constexpr float kRefreshSeconds = 1;
@@ -43,7 +43,7 @@ constexpr Wheels kSecondWheels{66, 0.6f, 0.65f, 3, 4};
 
 int secondsLeft()
 {
-    return static_cast<int>(HeronData::sharedData()->giftBusiness()->getLimitTimeGiftRemainTime());
+    return static_cast<int>(client::gifts().getLimitTimeGiftRemainTime());
 }
 
 // Null without the glyph strip.
@@ -85,9 +85,9 @@ void LimitTimeGiftPopUI::timeScrollAnimation()
     const int shown = std::max(0, secondsLeft() - kRollingSeconds);
     m_countdown = layout::add(m_panel, Node::create(), {m_panel->getWidth() / 2 - kGlyphAdvance, kCountdownY},
                               kDecorationZ);
-    addWheels(m_countdown, kMinuteWheels, shown / kSecondsPerMinute);
+    addWheels(m_countdown, kMinuteWheels, shown / DateTimeUtil::kSecondsPerMinute);
     layout::addGlyphs(m_countdown, "m", kAtlasGiftNumber, kAnchorCenter, kColonPosition);
-    if (ScrollLabel* seconds = addWheels(m_countdown, kSecondWheels, shown % kSecondsPerMinute))
+    if (ScrollLabel* seconds = addWheels(m_countdown, kSecondWheels, shown % DateTimeUtil::kSecondsPerMinute))
         seconds->setScrollAnimEndCallback(
             CallbackStruct::create([this](Node*) { timeScrollAnimationStopCallFunc(); }));
 }
@@ -101,9 +101,10 @@ void LimitTimeGiftPopUI::refreshTimeLabel(float)
 {
     const int left = secondsLeft();
     m_countdown->removeFromParent();
-    m_countdown = layout::addGlyphs(
-        m_panel, format(" %02dm%02d", left / kSecondsPerMinute, left % kSecondsPerMinute), kAtlasGiftNumber,
-        kAnchorBottomLeft, {m_panel->getWidth() / 2 - 2 * kGlyphAdvance, kCountdownY}, kDecorationZ);
+    const std::string time = StringUtil::format(" %02dm%02d", left / DateTimeUtil::kSecondsPerMinute,
+                                                left % DateTimeUtil::kSecondsPerMinute);
+    m_countdown = layout::addGlyphs(m_panel, time, kAtlasGiftNumber, kAnchorBottomLeft,
+                                    {m_panel->getWidth() / 2 - 2 * kGlyphAdvance, kCountdownY}, kDecorationZ);
     if (left == 0)
         unschedule(&LimitTimeGiftPopUI::refreshTimeLabel);
 }
@@ -135,7 +136,7 @@ UIEvent::Type LimitTimeGiftPopUI::rewardType() const
 
 void LimitTimeGiftPopUI::buyCallback()
 {
-    HeronData::sharedData()->marqueeBusiness()->genOwnBuyLimitTimeGift();
+    client::marquee().genOwnBuyLimitTimeGift();
     if (m_openType == OPEN_TYPE_FIGHT_PAUSE_VIEW) {
         UIEvent::dispatchEvent("GS_Game", UIEvent::EVENT_TYPE_BUY_LIMIT_TIME_GIFT_IN_FIGHT_SCENE);
         return;
@@ -148,7 +149,7 @@ void LimitTimeGiftPopUI::closeLogic()
 {
     if (m_openType == OPEN_TYPE_FIGHT_PAUSE_VIEW)
         return;
-    if (!HeronData::sharedData()->userEntity()->isBuyLimitCountGift)
+    if (!client::user().isBuyLimitCountGift)
         routes::offerCountPackOrOpening();
     routes::offerCountPackOrThirdStage();
 }

@@ -2,7 +2,7 @@
 
 #include "anim/AnimationBatchSprite.h"
 #include "engine/actions/Actions.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "screens/shop/RewardPictures.h"
 #include "services/sound/NSound.h"
 #include "ui/Layout.h"
@@ -24,10 +24,9 @@ constexpr float kSignGap = 5;
 
 void playFanfare(Node* owner)
 {
-    NSound* sound = HeronData::sharedData()->sound();
-    sound->preloadEffect(kSoundReward);
-    owner->runAction(
-        act::sequence({act::delay(kFanfareDelay), act::call([sound] { sound->playEffect(kSoundReward); })}));
+    client::sound().preloadEffect(kSoundReward);
+    owner->runAction(act::sequence(
+        {act::delay(kFanfareDelay), act::call([] { client::sound().playEffect(kSoundReward); })}));
 }
 
 AnimationBatchSprite* addTitle(Node* parent, Point position, AnimationBatchSpriteDelegate* delegate)

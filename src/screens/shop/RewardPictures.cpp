@@ -1,11 +1,9 @@
 #include "screens/shop/RewardPictures.h"
 
-#include "engine/core/Log.h"
 #include "gamedata/profile/ItemIds.h"
+#include "services/util/StringUtil.h"
 
 #include <algorithm>
-
-using namespace engine;
 
 namespace {
 
@@ -30,14 +28,15 @@ std::string itemPath(const char* prefix, int itemId, const char* Names::*name)
     if (std::ranges::count(kOtherCrystals, itemId) > 0)
         itemId = kItemCrystal;
     const Names* names = std::ranges::find(kNames, itemId, &Names::itemId);
-    return names != std::end(kNames) && names->*name ? format("%s%s.png", prefix, names->*name) : "";
+    return names != std::end(kNames) && names->*name ? StringUtil::format("%s%s.png", prefix, names->*name)
+                                                     : "";
 }
 
 std::string planePath(const char* prefix, int itemId, int firstWithPicture)
 {
     if (itemId < firstWithPicture || itemId > kItemPlane4)
         return {};
-    return format("%s%d.png", prefix, itemId - kItemPlane0 + 1);
+    return StringUtil::format("%s%d.png", prefix, itemId - kItemPlane0 + 1);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "battle/scene/GS_Game.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/business/GiftBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "screens/hangar/GS_Main.h"
@@ -21,14 +21,9 @@ Screen* current()
     return dynamic_cast<Screen*>(SceneManager::getInstance()->getGameState());
 }
 
-FightBusiness& fight()
-{
-    return *HeronData::sharedData()->fightBusiness();
-}
-
 bool isStageCleared()
 {
-    return isInBattle() && fight().isCleared;
+    return isInBattle() && client::fight().isCleared;
 }
 
 } // namespace
@@ -45,17 +40,17 @@ bool isInBattle()
 
 bool isBeforeOpening()
 {
-    return isInHangar() && !HeronData::sharedData()->userEntity()->isPlayedCG;
+    return isInHangar() && !client::user().isPlayedCG;
 }
 
 bool isAfterSecondStage()
 {
-    return isStageCleared() && fight().stageIndex == kSecondStage;
+    return isStageCleared() && client::fight().stageIndex == kSecondStage;
 }
 
 bool isAfterThirdStage()
 {
-    return isStageCleared() && fight().stageIndex == kThirdStage;
+    return isStageCleared() && client::fight().stageIndex == kThirdStage;
 }
 
 void showReward(int type, const std::vector<ItemInstance>& items)
@@ -76,7 +71,7 @@ void offerCountPackOrOpening()
 {
     if (!isBeforeOpening())
         return;
-    if (HeronData::sharedData()->giftBusiness()->getLimitCountGiftRemainCount() > 0)
+    if (client::gifts().getLimitCountGiftRemainCount() > 0)
         current<GS_Main>()->showLimitCountGiftPopUI();
     else
         startOpening();
@@ -92,7 +87,7 @@ void startOpeningWithNewPlane()
 {
     if (!isBeforeOpening())
         return;
-    fight().planeId = HeronData::sharedData()->userBusiness()->getOwnBestPlaneId();
+    client::fight().planeId = client::userBusiness().getOwnBestPlaneId();
     if (GS_Game* builtInAdvance = SceneManager::getInstance()->getTempFightScene())
         builtInAdvance->refreshPlane();
     startOpening();
@@ -108,7 +103,7 @@ void startThirdStage()
 {
     if (!isAfterSecondStage())
         return;
-    fight().unlockedStageAtStart = kThirdStage;
+    client::fight().unlockedStageAtStart = kThirdStage;
     GS_Game::loadStage(kThirdStage);
 }
 

@@ -1,7 +1,7 @@
 #include "screens/stagemap/BossLevelStand.h"
 
 #include "anim/AnimationElement.h"
-#include "gamedata/records/BossData.h"
+#include "gamedata/records/enemy/BossData.h"
 
 using namespace engine;
 

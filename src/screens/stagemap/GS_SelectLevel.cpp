@@ -4,7 +4,7 @@
 #include "app/Utilities.h"
 #include "engine/actions/Actions.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
 #include "gamedata/profile/UserEntity.h"
 #include "gamedata/tables/GameData.h"
@@ -69,12 +69,11 @@ bool GS_SelectLevel::init()
     if (!GSLayer::init())
         return false;
     m_buttons = XButtonGroup::create(this);
-    m_highestUnlocked =
-        std::clamp(HeronData::sharedData()->userEntity()->curActivateMaxStage, 0, kLastStageIndex);
+    m_highestUnlocked = std::clamp(client::user().curActivateMaxStage, 0, kLastStageIndex);
     m_chosen = m_highestUnlocked;
 
-    layout::addSprite(this, "gameUI/baseUI/stage_background.jpg", {Common::viewCenter().x, 0})
-        ->setAnchorPoint(kAnchorBottom);
+    layout::addPicture(this, "gameUI/baseUI/stage_background.jpg", kAnchorBottom,
+                       {Common::viewCenter().x, 0});
     addGrid();
     m_bar = SortieBar::add(this, m_buttons, {kBarZ, kBackZ, kBarZ});
     addScrollView();
@@ -239,9 +238,9 @@ void GS_SelectLevel::markChosen(int index)
     m_markers->setPosition(m_stages[index].point);
     m_stageMarker->startAnimation(kFirstStageMarker + index);
 
-    FightBusiness* fight = HeronData::sharedData()->fightBusiness();
-    fight->stageIndex = index;
-    fight->unlockedStageAtStart = m_highestUnlocked;
+    FightBusiness& fight = client::fight();
+    fight.stageIndex = index;
+    fight.unlockedStageAtStart = m_highestUnlocked;
 }
 
 void GS_SelectLevel::openDetails()

@@ -5,9 +5,8 @@
 #include "app/Utilities.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
 #include "engine/nodes/ParticleBatch.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
@@ -19,6 +18,7 @@
 #include "services/graphics/ParticleSystemQuad.h"
 #include "services/sound/NSound.h"
 #include "services/storage/UserDefaultUtil.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 #include "ui/widgets/XButton.h"
 
@@ -54,11 +54,6 @@ std::string picture(const char* name)
     return std::string("gameUI/mainMenuUI/") + name;
 }
 
-UserEntity& user()
-{
-    return *HeronData::sharedData()->userEntity();
-}
-
 } // namespace
 
 bool MainMenuScene::init()
@@ -70,7 +65,7 @@ bool MainMenuScene::init()
     initLayout();
     addEffects();
     playPlane1Anim();
-    if (!user().isPlayedCG && user().isFirstEnterGame)
+    if (!client::user().isPlayedCG && client::user().isFirstEnterGame)
         greetNewPlayer();
     Utilities::getInstance()->setShowTouchPointEnable(true);
     return true;
@@ -150,8 +145,8 @@ void MainMenuScene::playPlane1Anim()
 void MainMenuScene::greetNewPlayer()
 {
     Utilities::getInstance()->showTipDialog(
-        format("欢迎加入星际联盟航母战斗群，你是星河狩猎者%lld", user().userId));
-    HeronData::sharedData()->sound()->playEffect(kSoundTitleWelcome);
+        StringUtil::format("欢迎加入星际联盟航母战斗群，你是星河狩猎者%lld", client::user().userId));
+    client::sound().playEffect(kSoundTitleWelcome);
 }
 
 void MainMenuScene::cycle(float)
@@ -196,14 +191,14 @@ void MainMenuScene::announceClosedEvent()
 {
     Utilities::getInstance()->showTipDialog("本轮活动已结束，敬请期待下一轮");
     PlayerLogUtil::getInstance()->submitClickDefenseButton();
-    NSound* sound = HeronData::sharedData()->sound();
-    sound->stopAllEffects();
-    sound->playEffect(kSoundTitleButton);
+    NSound& sound = client::sound();
+    sound.stopAllEffects();
+    sound.playEffect(kSoundTitleButton);
 }
 
 void MainMenuScene::switchSound(bool on)
 {
-    user().isOpenSound = on;
+    client::user().isOpenSound = on;
     UserDefaultUtil::getInstance()->saveData(IPersistenceConst::USER_IS_OPEN_SOUND, on);
     refreshSoundButtons();
     Audio::setMusicVolume(on ? 1 : 0);
@@ -212,6 +207,6 @@ void MainMenuScene::switchSound(bool on)
 
 void MainMenuScene::refreshSoundButtons()
 {
-    m_soundOnButton->setVisible(user().isOpenSound);
-    m_soundOffButton->setVisible(!user().isOpenSound);
+    m_soundOnButton->setVisible(client::user().isOpenSound);
+    m_soundOffButton->setVisible(!client::user().isOpenSound);
 }

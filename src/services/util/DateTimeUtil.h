@@ -6,6 +6,8 @@
 // The wall clock and the local calendar.
 class DateTimeUtil {
 public:
+    static constexpr int kSecondsPerMinute = 60;
+
     // Milliseconds since the epoch.
     static long long getNowSystemTime();
     // Today as the number yyyymmdd.

@@ -2,10 +2,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ColorLayer.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/records/DialogueData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/stage/DialogueData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 #include "services/sound/NSound.h"
 #include "ui/Layout.h"
 #include "ui/widgets/XButton.h"
@@ -34,7 +35,7 @@ bool Dialogue::init(signed char id, DialogueProtocol* protocol)
 
     m_lineIds = row->lineIds;
     for (float seconds : row->lineTimes)
-        m_waitFrames.push_back(static_cast<int>(seconds / Common::getAnimationInterval()));
+        m_waitFrames.push_back(frames::fromSeconds(seconds));
     m_waitFrames.resize(m_lineIds.size());
 
     m_dim = layout::add(this, ColorLayer::create({0, 0, 0, 0}), {}, -1);
@@ -75,7 +76,7 @@ void Dialogue::nextDialogue()
                 GameData::sharedGameData()->dialogueConts.row(m_lineIds[m_lineIndex])) {
             m_speakers->showLine(*line);
             if (line->voiceId != 0)
-                HeronData::sharedData()->sound()->playEffect(static_cast<kSound>(line->voiceId));
+                client::sound().playEffect(static_cast<kSound>(line->voiceId));
             return;
         }
     }

@@ -8,6 +8,7 @@
 #include "gamedata/client/HeronData.h"
 #include "gamedata/client/NGameTips.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 #include "ui/Layout.h"
 #include "ui/text/XLabel.h"
 
@@ -100,7 +101,7 @@ void LoadingAnimation::addTip()
         label->setColor(kTipColor);
         label->setOpacity(0);
     }
-    m_tipFrames = static_cast<int>(kTipSeconds / Common::getAnimationInterval());
+    m_tipFrames = frames::fromSeconds(kTipSeconds);
 }
 
 void LoadingAnimation::playProgressAnim()

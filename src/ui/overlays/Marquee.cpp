@@ -5,7 +5,7 @@
 #include "gamedata/business/GiftBusiness.h"
 #include "gamedata/business/IMarqueeConst.h"
 #include "gamedata/business/MarqueeBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "services/Common.h"
 #include "ui/Layout.h"
 #include "ui/text/XStyledLabel.h"
@@ -32,7 +32,7 @@ Marquee* instance = nullptr;
 
 std::deque<MarqueeEntity>& news()
 {
-    return HeronData::sharedData()->marqueeBusiness()->queue();
+    return client::marquee().queue();
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void Marquee::refreshView()
                                    kSize.width, kSize.height);
     layout::add(m_clip, m_label, {kSize.width * kClearance, kMiddle.y - kStartDrop}, 1);
     playMoveAnim();
-    HeronData::sharedData()->giftBusiness()->reduceLimitCountGiftCount(entry.stockCount);
+    client::gifts().reduceLimitCountGiftCount(entry.stockCount);
     news().pop_front();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/overlays/SpeakerBox.h"
 
-#include "engine/core/Log.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 #include "ui/text/XStyledLabel.h"
 
@@ -24,7 +24,7 @@ constexpr int kLineSize = 24;
 
 std::string SpeakerBox::portraitPath(int portraitId)
 {
-    return format("gameUI/effect/head-%02d.png", portraitId + 1);
+    return StringUtil::format("gameUI/effect/head-%02d.png", portraitId + 1);
 }
 
 bool SpeakerBox::init(const Content& content)

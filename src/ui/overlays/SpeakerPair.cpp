@@ -1,7 +1,7 @@
 #include "ui/overlays/SpeakerPair.h"
 
 #include "engine/actions/Actions.h"
-#include "gamedata/records/DialogueData.h"
+#include "gamedata/records/stage/DialogueData.h"
 #include "services/Common.h"
 #include "ui/Layout.h"
 #include "ui/actions/XRemove.h"

@@ -1,6 +1,6 @@
 #include "ui/text/TimeDisplayer.h"
 
-#include "engine/core/Log.h"
+#include "services/util/StringUtil.h"
 #include "ui/text/XLabelNumber.h"
 
 #include <algorithm>
@@ -104,5 +104,6 @@ float TimeDisplayer::getHeight() const
 std::string TimeDisplayer::getTimeString(long seconds)
 {
     seconds = std::max(seconds, 0L);
-    return format("%02ld:%02ld:%02ld", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute);
+    return StringUtil::format("%02ld:%02ld:%02ld", seconds / kHour, seconds % kHour / kMinute,
+                              seconds % kMinute);
 }

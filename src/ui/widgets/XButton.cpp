@@ -1,6 +1,6 @@
 #include "ui/widgets/XButton.h"
 
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "services/Common.h"
 #include "services/sound/NSound.h"
 #include "ui/input/XTouchEvent.h"
@@ -153,5 +153,5 @@ void XButton::setPosition(Point position)
 void XButton::playSound()
 {
     if (m_soundOn)
-        HeronData::sharedData()->sound()->playEffect(m_clickSound);
+        client::sound().playEffect(m_clickSound);
 }

@@ -1,6 +1,6 @@
-#include "battle/entities/Frames.h"
 #include "battle/entities/KeyedValue.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 #include "services/storage/DataCache.h"
 
 #include <gtest/gtest.h>

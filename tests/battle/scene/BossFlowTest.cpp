@@ -3,7 +3,7 @@
 #include "battle/entities/enemy/Boss.h"
 #include "battle/scene/LootField.h"
 #include "engine/audio/Audio.h"
-#include "gamedata/records/BossData.h"
+#include "gamedata/records/enemy/BossData.h"
 #include "services/sound/SoundIds.h"
 #include "support/BattleFixture.h"
 #include "support/EnemyFixture.h"

@@ -3,8 +3,8 @@
 #include "battle/entities/player/WeaponBullet.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserEntity.h"
-#include "gamedata/records/IntensifyData.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/IntensifyData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>

@@ -6,7 +6,8 @@
 #include "battle/scene/GS_Game.h"
 #include "battle/scene/stage/StageScript.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/records/EnemyAction.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/stage/EnemyAction.h"
 #include "gamedata/tables/GameData.h"
 #include "support/GameFixture.h"
 
@@ -28,7 +29,7 @@ protected:
         ASSERT_TRUE(stepUntil([] { return SceneManager::getInstance()->getGameStateId() != kStateLaunch; }));
         step(kFramesPerSecond);
         GS_Game::loadStage(1);
-        GS_Game::fight().planeId = planeId;
+        client::fight().planeId = planeId;
         ASSERT_TRUE(stepUntil([this] {
             m_game = SceneManager::getInstance()->getBattle();
             return m_game && m_game->getState() == kBattleStateFight;

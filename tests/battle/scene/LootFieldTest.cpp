@@ -2,7 +2,7 @@
 
 #include "battle/entities/effects/LootItem.h"
 #include "battle/scene/stage/StageEnd.h"
-#include "gamedata/records/IntensifyData.h"
+#include "gamedata/records/player/IntensifyData.h"
 #include "support/BattleFixture.h"
 
 #include <algorithm>

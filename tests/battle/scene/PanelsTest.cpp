@@ -4,6 +4,7 @@
 #include "battle/scene/GS_Game.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/business/GiftBusiness.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
@@ -39,7 +40,7 @@ UserEntity& user()
 
 FightBusiness& fight()
 {
-    return GS_Game::fight();
+    return client::fight();
 }
 
 GS_Game* battle()

@@ -1,8 +1,8 @@
 #include "screens/stagemap/GS_SelectLevel.h"
 
 #include "app/Utilities.h"
-#include "gamedata/records/BossData.h"
-#include "gamedata/records/StageInfoData.h"
+#include "gamedata/records/enemy/BossData.h"
+#include "gamedata/records/stage/StageInfoData.h"
 #include "gamedata/tables/GameData.h"
 #include "screens/stagemap/StagePath.h"
 #include "support/MenuFixture.h"

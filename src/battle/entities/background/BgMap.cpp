@@ -14,8 +14,8 @@ namespace {
 using Align = MapGroupData::Align;
 
 constexpr float kStartSpeed = 1;
-constexpr int kZCentreImage = 0;
-constexpr int kZSideImage = 1;
+constexpr int kCentreImageZ = 0;
+constexpr int kSideImageZ = 1;
 
 } // namespace
 
@@ -196,7 +196,7 @@ float BgMap::place(const MapData& row, const Picture& picture, float y)
     sprite->setScaleX(picture.scaleX);
     sprite->setScaleY(picture.scaleY);
     const bool atSide = picture.align == Align::Left || picture.align == Align::Right;
-    m_layers[row.layer].node->addChild(sprite, atSide ? kZSideImage : kZCentreImage);
+    m_layers[row.layer].node->addChild(sprite, atSide ? kSideImageZ : kCentreImageZ);
     m_images.push_back({sprite, row.moveFactor});
     return sprite->getHeight() * picture.scaleY;
 }

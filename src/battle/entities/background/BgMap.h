@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "gamedata/records/MapData.h"
+#include "gamedata/records/stage/MapData.h"
 
 #include <array>
 #include <set>

@@ -3,8 +3,8 @@
 #include "anim/AnimationElement.h"
 #include "battle/entities/AnimationModels.h"
 #include "battle/entities/EntityCacheElement.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/records/BlastData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/effects/BlastData.h"
 #include "services/sound/NSound.h"
 
 using namespace engine;
@@ -42,7 +42,7 @@ void Blast::purgeCache()
 
 void Blast::initMedia()
 {
-    HeronData::sharedData()->sound()->preloadEffect(kEffectBlast);
+    client::sound().preloadEffect(kEffectBlast);
 }
 
 bool Blast::init(BlastData* record)
@@ -98,7 +98,7 @@ void Blast::cycle(float)
 void Blast::start()
 {
     if (!m_silent)
-        HeronData::sharedData()->sound()->playEffect(kSoundExplosion);
+        client::sound().playEffect(kSoundExplosion);
     if (m_element) {
         m_element->setDelegate(this);
         m_element->startAnimation(m_record->animId, false);

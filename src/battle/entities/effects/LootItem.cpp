@@ -3,10 +3,10 @@
 #include "anim/AnimationElement.h"
 #include "battle/entities/AnimationModels.h"
 #include "battle/entities/EntityCacheElement.h"
-#include "battle/entities/Frames.h"
 #include "engine/scene/Director.h"
-#include "gamedata/records/LootData.h"
+#include "gamedata/records/effects/LootData.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 #include "services/util/XTool.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "engine/io/PropertyList.h"
 #include "engine/nodes/ParticleBatch.h"
-#include "gamedata/records/ParticleData.h"
+#include "gamedata/records/effects/ParticleData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/graphics/ParticleSystemQuad.h"
 

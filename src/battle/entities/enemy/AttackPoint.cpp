@@ -3,12 +3,12 @@
 #include "battle/entities/AttackAble.h"
 #include "battle/entities/EntityDelegates.h"
 #include "battle/entities/Flight.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/enemy/EnemyBullet.h"
 #include "battle/entities/enemy/EnemyPlane.h"
 #include "battle/entities/player/XPlane.h"
-#include "gamedata/records/BulletData.h"
+#include "gamedata/records/enemy/BulletData.h"
 #include "gamedata/tables/GameData.h"
+#include "services/Frames.h"
 #include "services/util/XTool.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "anim/AnimationElement.h"
 #include "battle/entities/TextureRelease.h"
 #include "battle/entities/enemy/EnemyRules.h"
-#include "gamedata/records/BossData.h"
-#include "gamedata/records/DialogueData.h"
+#include "gamedata/records/enemy/BossData.h"
+#include "gamedata/records/stage/DialogueData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
 #include "services/util/StringUtil.h"
@@ -23,8 +23,8 @@ namespace {
 constexpr float kOffstageY = 1200;
 constexpr float kEnterSpeed = 10;
 constexpr float kLeaveSpeed = 2;
-constexpr int kZBody = 0;
-constexpr int kZFires[] = {-1, 0, 0, 1};
+constexpr int kBodyZ = 0;
+constexpr int kFiresZ[] = {-1, 0, 0, 1};
 
 } // namespace
 
@@ -87,11 +87,11 @@ bool Boss::initAnimations()
         inner->addChild(player, z);
         return player;
     };
-    m_body = addPlayer(kZBody);
+    m_body = addPlayer(kBodyZ);
     m_body->setDelegate(this);
     for (int index = 0; index < kFireCount; ++index) {
-        m_fires[index] = addPlayer(kZFires[index]);
-        if (kZFires[index] != kZBody)
+        m_fires[index] = addPlayer(kFiresZ[index]);
+        if (kFiresZ[index] != kBodyZ)
             m_fires[index]->setBlendFuncOverlay();
     }
     return true;

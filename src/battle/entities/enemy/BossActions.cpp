@@ -1,11 +1,11 @@
 #include "battle/entities/enemy/Boss.h"
 
 #include "anim/AnimationElement.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/enemy/AttackPoint.h"
 #include "battle/entities/enemy/EnemyRules.h"
-#include "gamedata/records/BossData.h"
+#include "gamedata/records/enemy/BossData.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 #include "services/util/XTool.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "battle/entities/enemy/Boss.h"
 
-#include "battle/entities/Frames.h"
 #include "battle/entities/enemy/EnemyRules.h"
-#include "gamedata/records/BossData.h"
+#include "gamedata/records/enemy/BossData.h"
+#include "services/Frames.h"
 #include "services/util/StringUtil.h"
 #include "services/util/XTool.h"
 

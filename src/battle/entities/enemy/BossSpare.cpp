@@ -1,6 +1,6 @@
 #include "battle/entities/enemy/Boss.h"
 
-#include "gamedata/records/BossData.h"
+#include "gamedata/records/enemy/BossData.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 #include "battle/entities/AnimationModels.h"
 #include "battle/entities/EntityCacheElement.h"
 #include "battle/entities/Flight.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/enemy/EnemyRules.h"
-#include "gamedata/records/BulletData.h"
+#include "gamedata/records/enemy/BulletData.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 
 #include <algorithm>
 

@@ -14,8 +14,8 @@ namespace {
 constexpr int kDefaultAttack = 1500;
 constexpr int kEndAnimation = 1;
 constexpr int kBeamAnimation = 2;
-constexpr int kZEnd = 0;
-constexpr int kZBeam = 2;
+constexpr int kEndZ = 0;
+constexpr int kBeamZ = 2;
 constexpr int kTagContainer = 0;
 constexpr int kTagBeam = 1;
 
@@ -45,10 +45,10 @@ bool EnemyLaser::init(EnemyPlane* from, EnemyPlane* to)
 
     Node* container = Node::create();
     addChild(container, 0, kTagContainer);
-    m_beam = addPiece(*container, file, kBeamAnimation, kZBeam);
+    m_beam = addPiece(*container, file, kBeamAnimation, kBeamZ);
     m_beam->setTag(kTagBeam);
-    m_fromEnd = addPiece(*container, file, kEndAnimation, kZEnd);
-    m_toEnd = addPiece(*container, file, kEndAnimation, kZEnd);
+    m_fromEnd = addPiece(*container, file, kEndAnimation, kEndZ);
+    m_toEnd = addPiece(*container, file, kEndAnimation, kEndZ);
     return true;
 }
 

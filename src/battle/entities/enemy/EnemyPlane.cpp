@@ -1,13 +1,13 @@
 #include "battle/entities/enemy/EnemyPlane.h"
 
 #include "anim/AnimationElement.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/enemy/AttackPoint.h"
 #include "battle/entities/enemy/EnemyAnimations.h"
 #include "battle/entities/enemy/EnemyRules.h"
 #include "engine/actions/Actions.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/client/NClientInit.h"
+#include "services/Frames.h"
 
 #include <algorithm>
 
@@ -20,8 +20,8 @@ const std::string EnemyPlane::scoreKey = "enemy_enemyScore";
 namespace {
 
 constexpr int kStraightDown = -90;
-constexpr int kZEffect = -2;
-constexpr int kZAircraft = 0;
+constexpr int kEffectZ = -2;
+constexpr int kAircraftZ = 0;
 constexpr int kEffectAnimation = 0;
 constexpr int kScoreClassCount = 4;
 constexpr float kHpBarFadeSeconds = 0.2f;
@@ -72,7 +72,7 @@ bool EnemyPlane::initAnimations()
     addChild(m_root);
 
     const auto addLayer = [&](int id) {
-        return addAnimation(AnimationElement::create(file, m_data->imageFiles), id, kZAircraft);
+        return addAnimation(AnimationElement::create(file, m_data->imageFiles), id, kAircraftZ);
     };
     m_fireBack = addLayer(enemyAnimation::fireBack(0));
     m_body = addLayer(enemyAnimation::body(0));
@@ -104,7 +104,7 @@ void EnemyPlane::initEffect()
 {
     m_effect = AnimationElement::create(m_data->effect.animFile, m_data->effect.imageFiles);
     if (m_effect)
-        addAnimation(m_effect, kEffectAnimation, kZEffect)->setPosition(m_data->effectX, m_data->effectY);
+        addAnimation(m_effect, kEffectAnimation, kEffectZ)->setPosition(m_data->effectX, m_data->effectY);
 }
 
 void EnemyPlane::initHpBar()

@@ -6,7 +6,7 @@
 #include "battle/entities/enemy/EnemyTrack.h"
 #include "battle/entities/enemy/HitFlash.h"
 #include "engine/scene/Node.h"
-#include "gamedata/records/EnemyData.h"
+#include "gamedata/records/enemy/EnemyData.h"
 
 #include <string>
 #include <vector>

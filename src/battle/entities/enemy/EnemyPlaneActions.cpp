@@ -5,7 +5,7 @@
 #include "battle/entities/enemy/AttackPoint.h"
 #include "battle/entities/enemy/EnemyAnimations.h"
 #include "battle/entities/player/XPlane.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
 
@@ -88,7 +88,7 @@ void EnemyPlane::showSoundPlay()
         return;
     m_soundPlayed = true;
     if (m_data->hasSound)
-        HeronData::sharedData()->sound()->playEffect(m_soundPath.c_str());
+        client::sound().playEffect(m_soundPath.c_str());
 }
 
 void EnemyPlane::cycleMove()

@@ -1,10 +1,10 @@
 #include "battle/entities/enemy/EnemyTrack.h"
 
 #include "battle/entities/Flight.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/enemy/EnemyRules.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-#include "gamedata/records/TrackData.h"
+#include "gamedata/records/enemy/TrackData.h"
 
 #include <optional>
 #include <vector>

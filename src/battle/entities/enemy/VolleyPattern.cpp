@@ -1,7 +1,7 @@
 #include "battle/entities/enemy/VolleyPattern.h"
 
 #include "battle/entities/Flight.h"
-#include "gamedata/records/BulletData.h"
+#include "gamedata/records/enemy/BulletData.h"
 
 #include <cmath>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include "battle/entities/AttackAble.h"
 #include "battle/entities/player/PlaneAttackPoint.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "gamedata/tables/GameData.h"
 
 void Armament::load(int mainWeaponId, int energyWeaponId)

@@ -1,7 +1,7 @@
 #include "battle/entities/player/Banking.h"
 
-#include "battle/entities/Frames.h"
 #include "battle/entities/player/PlaneAnimations.h"
+#include "services/Frames.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,8 +2,8 @@
 
 #include "anim/AnimationBatchSprite.h"
 #include "anim/AnimationElement.h"
-#include "gamedata/records/BlastData.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/effects/BlastData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
 #include "ui/widgets/ScissorLayer.h"
@@ -17,7 +17,7 @@ namespace {
 // A laser's image list may hold a frame scale in the place of a third name.
 constexpr std::size_t kNamesBeforeScale = 2;
 constexpr float kLeastTileHeight = 1;
-constexpr int kZFlare = 1;
+constexpr int kFlareZ = 1;
 
 void applyFrameScale(AnimationBatchSprite* sprite, const WeaponBulletData& record)
 {
@@ -70,7 +70,7 @@ void LaserBeam::addFlare(int blastGroupId)
         return;
     m_flare->startAnimation(blast->animId);
     m_flare->setPositionY(Common::viewHeight());
-    m_sprite->getParent()->addChild(m_flare, kZFlare);
+    m_sprite->getParent()->addChild(m_flare, kFlareZ);
 }
 
 void LaserBeam::cycle()

@@ -2,9 +2,9 @@
 
 #include "battle/entities/AttackAble.h"
 #include "battle/entities/EntityDelegates.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/player/WeaponBullet.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
+#include "services/Frames.h"
 
 namespace {
 

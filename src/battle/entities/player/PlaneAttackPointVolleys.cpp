@@ -2,7 +2,7 @@
 
 #include "battle/entities/Flight.h"
 #include "battle/entities/player/WeaponBullet.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "services/Common.h"
 
 #include <vector>

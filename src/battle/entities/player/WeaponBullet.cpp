@@ -4,10 +4,10 @@
 #include "battle/entities/AnimationModels.h"
 #include "battle/entities/EntityCacheElement.h"
 #include "battle/entities/Flight.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/player/WeaponBulletAnim.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 
 #include <algorithm>
 

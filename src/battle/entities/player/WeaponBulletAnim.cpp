@@ -2,13 +2,13 @@
 
 #include "anim/AnimationElement.h"
 #include "battle/entities/player/WeaponBullet.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 
 namespace {
 
 enum Step { kOpening, kHolding, kDischarging, kStepCount };
 
-constexpr int kZPlayers = 500;
+constexpr int kPlayersZ = 500;
 
 constexpr int animationOf(int index, Step step)
 {
@@ -33,7 +33,7 @@ bool WeaponBulletAnim::init(WeaponBullet* shot, float x, float y, int index)
     setPos(x, y);
     for (AnimationElement* player : {m_charge, m_discharge}) {
         player->setDelegate(this);
-        m_root->addChild(player, kZPlayers);
+        m_root->addChild(player, kPlayersZ);
     }
     m_index = index;
     m_charge->startAnimation(animationOf(index, kOpening), false);

@@ -1,8 +1,8 @@
 #include "battle/entities/player/WeaponBullet.h"
 
 #include "battle/entities/Flight.h"
-#include "battle/entities/Frames.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
+#include "services/Frames.h"
 #include "services/graphics/XSprite.h"
 
 using namespace engine;

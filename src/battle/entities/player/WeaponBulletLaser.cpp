@@ -2,7 +2,7 @@
 
 #include "battle/entities/AttackAble.h"
 #include "battle/entities/player/WeaponBulletAnim.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "services/Common.h"
 
 #include <algorithm>

@@ -6,8 +6,9 @@
 #include "battle/entities/player/DashEffect.h"
 #include "battle/entities/player/PlaneAnimations.h"
 #include "engine/nodes/ParticleBatch.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/client/HeronData.h"
-#include "gamedata/records/ParticleData.h"
+#include "gamedata/records/effects/ParticleData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
 #include "services/graphics/TextureManager.h"
@@ -17,18 +18,18 @@ using namespace engine;
 
 namespace {
 
-enum NodeOrder { kZWingmen, kZSecondFlash, kZPlaneLayer, kZDash };
+enum NodeOrder { kWingmenZ, kSecondFlashZ, kPlaneLayerZ, kDashZ };
 // The graze sparks are at 0.
 enum PlaneLayerOrder {
-    kZParticles = -7,
-    kZFireBack,
-    kZWingsBehind,
-    kZHull,
-    kZWingsInFront,
-    kZFireFront,
-    kZFlash,
-    kZShield = 1,
-    kZHitMarker
+    kParticlesZ = -7,
+    kFireBackZ,
+    kWingsBehindZ,
+    kHullZ,
+    kWingsInFrontZ,
+    kFireFrontZ,
+    kFlashZ,
+    kShieldZ = 1,
+    kHitMarkerZ
 };
 
 constexpr int kPlaneWithWingTips = 3;
@@ -83,7 +84,7 @@ bool XPlane::init(PlaneAttackPointDelegate* delegate, int planeId)
     setPauseShoot(false);
     setPauseShootByPlane(false);
     m_speed = m_record->speed;
-    HeronData::sharedData()->sound()->preloadEffect(kEffectPlaneShoot);
+    client::sound().preloadEffect(kEffectPlaneShoot);
     buildParticles();
     return true;
 }
@@ -101,35 +102,35 @@ AnimationElement* XPlane::adopt(AnimationElement* animation, Node* parent, int z
 bool XPlane::buildHull()
 {
     m_wingmanLayer = Node::create();
-    addChild(m_wingmanLayer, kZWingmen);
+    addChild(m_wingmanLayer, kWingmenZ);
     m_planeLayer = XSprite::create();
-    addChild(m_planeLayer, kZPlaneLayer);
+    addChild(m_planeLayer, kPlaneLayerZ);
 
     TextureNames images;
     for (const std::string& name : m_record->getImageFileNames())
         images.push_back("plane/" + name + ".png");
     m_hull = adopt(AnimationElement::create("plane/" + m_record->getAmFileName() + ".am", images),
-                   m_planeLayer, kZHull);
+                   m_planeLayer, kHullZ);
     if (!m_hull)
         return false;
     m_hull->startAnimation(ANIMATION_MOVE_NORMAL);
     m_hull->setDelegate(this);
     m_hull->setAttackFrameCallback(CallbackStruct::create([this](Node*) { onAttackFrame(); }));
 
-    adopt(AnimationElement::create(m_hull), m_planeLayer, kZFireBack)->startAnimation(ANIMATION_FIRE_BACK);
-    adopt(AnimationElement::create(m_hull), m_planeLayer, kZFireFront)->startAnimation(ANIMATION_FIRE_FRONT);
-    m_wingEffects.build(m_hull, kZWingsBehind, kZWingsInFront);
+    adopt(AnimationElement::create(m_hull), m_planeLayer, kFireBackZ)->startAnimation(ANIMATION_FIRE_BACK);
+    adopt(AnimationElement::create(m_hull), m_planeLayer, kFireFrontZ)->startAnimation(ANIMATION_FIRE_FRONT);
+    m_wingEffects.build(m_hull, kWingsBehindZ, kWingsInFrontZ);
     return true;
 }
 
 void XPlane::buildGunFlashes()
 {
     m_flashNode = Node::create();
-    addChild(m_flashNode, kZSecondFlash);
+    addChild(m_flashNode, kSecondFlashZ);
     AnimationElement* first = AnimationElement::create(m_record->bulletAnimFile, m_record->bulletImageFiles);
     if (!first)
         return;
-    m_gunFlashes = {adopt(first, m_planeLayer, kZFlash),
+    m_gunFlashes = {adopt(first, m_planeLayer, kFlashZ),
                     adopt(AnimationElement::create(first), m_flashNode, 0)};
     for (AnimationElement* flash : m_gunFlashes) {
         flash->setPosition(m_record->gunFlashPosition);
@@ -140,10 +141,10 @@ void XPlane::buildGunFlashes()
 void XPlane::loadRes()
 {
     m_dashEffect = DashEffect::create();
-    addChild(m_dashEffect, kZDash);
+    addChild(m_dashEffect, kDashZ);
 
     m_shield = XSprite::create();
-    m_planeLayer->addChild(m_shield, kZShield);
+    m_planeLayer->addChild(m_shield, kShieldZ);
     auto* bubble =
         AnimationElement::create("gameUI/effect/shield-player.am", {"gameUI/effect/shield_player.png"});
     if (adopt(bubble, m_shield, 0))
@@ -152,7 +153,7 @@ void XPlane::loadRes()
     keyed::set(shieldKey, 0);
 
     m_hitMarker = adopt(AnimationElement::create("gameUI/effect/hero.am", {"gameUI/effect/hero.png"}),
-                        m_planeLayer, kZHitMarker);
+                        m_planeLayer, kHitMarkerZ);
     if (m_hitMarker)
         m_hitMarker->startAnimation(kHitMarkerAnimation);
     const Rect box = m_hitMarker ? m_hitMarker->bodyRect(1) : Rect();
@@ -167,7 +168,7 @@ void XPlane::buildParticles()
 {
     auto* batch =
         ParticleBatch::create(TextureManager::getInstance()->cacheTexture("particle/pack/plane.png"));
-    m_planeLayer->addChild(batch, kZParticles);
+    m_planeLayer->addChild(batch, kParticlesZ);
     const auto add = [&](int groupId, Point position) {
         ParticleSprite* sprite =
             ParticleSprite::create(batch, GameData::sharedGameData()->particleGroupDatas.row(groupId));

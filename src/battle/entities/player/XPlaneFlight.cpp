@@ -1,11 +1,11 @@
 #include "battle/entities/player/XPlane.h"
 
 #include "anim/AnimationElement.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/player/DashEffect.h"
 #include "battle/entities/player/Wingman.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 #include "services/sound/NSound.h"
 #include "ui/input/XActionEvent.h"
 
@@ -282,7 +282,7 @@ void XPlane::cyclePassRise()
     const float time = static_cast<float>(m_passCounter) / m_passLength;
     placeAt({m_pos.x, m_passStartY + rise * std::pow(time, 4)});
     if (m_passCounter == static_cast<int>(Common::getFps() * kPassSoundSeconds))
-        HeronData::sharedData()->sound()->playEffect(kSoundFlyOff);
+        client::sound().playEffect(kSoundFlyOff);
     if (m_passCounter >= m_passLength) {
         m_passPhase = PassPhase::Wait;
         m_passCounter = 0;

@@ -2,12 +2,13 @@
 
 #include "anim/AnimationElement.h"
 #include "battle/entities/EntityDelegates.h"
-#include "battle/entities/Frames.h"
 #include "battle/entities/KeyedValue.h"
 #include "engine/actions/Actions.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/client/NEngineData.h"
 #include "gamedata/profile/UserEntity.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 #include "services/graphics/TextureManager.h"
 #include "services/graphics/XSpriteBatchNode.h"
 #include "services/util/XTool.h"
@@ -157,7 +158,7 @@ void XPlane::born()
     flyTo({Common::viewWidth() / 2, Common::viewHeight() / 5});
     setPauseShootByPlane(true);
     makeInvincible(kBornInvincibleSeconds);
-    if (HeronData::sharedData()->userEntity()->count(kItemShield) > 0)
+    if (client::user().count(kItemShield) > 0)
         shieldOn(0);
     else
         hideShield();

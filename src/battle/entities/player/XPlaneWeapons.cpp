@@ -5,6 +5,7 @@
 #include "battle/entities/player/PlaneAnimations.h"
 #include "battle/entities/player/Wingman.h"
 #include "engine/core/Log.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/sound/NSound.h"
@@ -73,7 +74,7 @@ void XPlane::showShootAE()
         }
     }
     if (m_soundOn)
-        HeronData::sharedData()->sound()->playEffect(kSoundShootEffect);
+        client::sound().playEffect(kSoundShootEffect);
 }
 
 void XPlane::hideGunFlashes()

@@ -1,13 +1,14 @@
 #include "battle/scene/dialogue/Conversation.h"
 
-#include "battle/entities/Frames.h"
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/GS_Game.h"
 #include "battle/scene/Stock.h"
 #include "battle/scene/dialogue/Guide.h"
 #include "battle/scene/hud/BattleHud.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
+#include "services/Frames.h"
 #include "services/sound/NSound.h"
 #include "ui/Layout.h"
 #include "ui/input/XTouchEvent.h"
@@ -68,7 +69,7 @@ void Conversation::preload()
 {
     for (const DialogueCont* line : GameData::sharedGameData()->dialogueConts) {
         if (line->voiceId != 0 && m_game->rules().hasVoices)
-            GS_Game::sound().preloadEffect(static_cast<kSound>(line->voiceId));
+            client::sound().preloadEffect(static_cast<kSound>(line->voiceId));
         const auto shows = [line](const SpeakerBox* box) { return box->getPortraitId() == line->speakerId; };
         if (std::ranges::none_of(m_preloaded, shows)) {
             m_preloaded.emplace_back(SpeakerBox::create(
@@ -214,7 +215,7 @@ void Conversation::nextDialogue()
         return m_game->rules().hasVoices && index >= 0 && m_lines[index].content->voiceId != 0;
     };
     if (isVoiced(m_dialogueLine))
-        GS_Game::sound().stopAllEffects();
+        client::sound().stopAllEffects();
     if (++m_dialogueLine >= std::ssize(m_lines)) {
         close();
         return;
@@ -222,7 +223,7 @@ void Conversation::nextDialogue()
     const DialogueCont& line = *m_lines[m_dialogueLine].content;
     m_speakers->showLine(line);
     if (isVoiced(m_dialogueLine))
-        GS_Game::sound().playEffect(static_cast<kSound>(line.voiceId));
+        client::sound().playEffect(static_cast<kSound>(line.voiceId));
 }
 
 void Conversation::close()

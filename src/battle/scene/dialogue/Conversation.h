@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "gamedata/records/DialogueData.h"
+#include "gamedata/records/stage/DialogueData.h"
 #include "ui/input/XActionEvent.h"
 
 #include <vector>

@@ -8,6 +8,7 @@
 #include "battle/scene/hud/BossWarning.h"
 #include "battle/scene/hud/MagnetOffer.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "services/Common.h"
 #include "ui/Layout.h"
 #include "ui/text/XLabelNumber.h"
@@ -43,13 +44,6 @@ constexpr Point kSkillCountOffset{33.75f, -48.75f};
 constexpr Color kDisabledTint{120, 120, 120};
 
 constexpr const char* kBombPicture = "gameUI/gameUI/game_bisha1.png";
-
-XSprite* addAnchored(Node* parent, const char* path, Point anchor, Point position, int z = 0)
-{
-    XSprite* sprite = layout::addSprite(parent, path, position, z);
-    sprite->setAnchorPoint(anchor);
-    return sprite;
-}
 
 AnimationElement* addLoop(Node* parent, const char* path, TextureNames pictures, Point position, int z = 0)
 {
@@ -99,8 +93,8 @@ void BattleHud::buildTopBar(Node* upper)
 {
     constexpr const char* kHalf = "gameUI/gameUI/game_1.png";
     const int top = Common::viewHeight() + 1;
-    addAnchored(upper, kHalf, kAnchorTopLeft, {Common::viewWidth(), top})->setScaleX(-1);
-    XSprite* bar = addAnchored(upper, kHalf, kAnchorTopLeft, {0, top});
+    layout::addPicture(upper, kHalf, kAnchorTopLeft, {Common::viewWidth(), top})->setScaleX(-1);
+    XSprite* bar = layout::addPicture(upper, kHalf, kAnchorTopLeft, {0, top});
 
     constexpr int kFlags = kAlignLeft | kAlignVCenter;
     m_scoreLabel = layout::add(
@@ -116,10 +110,10 @@ void BattleHud::buildTopBar(Node* upper)
 
 void BattleHud::buildLives(Node* upper)
 {
-    const XSprite* pause =
-        addAnchored(upper, "gameUI/gameUI/game_zanting.png", kAnchorTopLeft, {0, Common::viewHeight()});
+    const XSprite* pause = layout::addPicture(upper, "gameUI/gameUI/game_zanting.png", kAnchorTopLeft,
+                                              {0, Common::viewHeight()});
     const Point left(pause->getWidth(), Common::viewHeight() - pause->getHeight() / 2 + kLivesFrameRise);
-    const XSprite* frame = addAnchored(upper, "gameUI/gameUI/game_2.png", kAnchorLeft, left, 1);
+    const XSprite* frame = layout::addPicture(upper, "gameUI/gameUI/game_2.png", kAnchorLeft, left, 1);
     m_livesLabel = layout::add(upper, XLabelNumber::create(0, "gameUI/gameUI/game_shuzi_2.png", kAlignCenter),
                                left + Point(frame->getWidth(), 0) + kLivesOffset);
 }
@@ -131,8 +125,8 @@ BattleHud::SkillControl BattleHud::buildSkillControl(Edge edge, const char* norm
     const float inward = left ? 1 : -1;
 
     SkillControl control;
-    control.base =
-        addAnchored(this, "gameUI/gameUI/game_anniu_di.png", kAnchorLeft, {edgeX, kSkillBaseY}, kBaseZ);
+    control.base = layout::addPicture(this, "gameUI/gameUI/game_anniu_di.png", kAnchorLeft,
+                                      {edgeX, kSkillBaseY}, kBaseZ);
     control.base->setScaleX(inward);
 
     const XButton::Images images{XSprite::create(normal), XSprite::create(pressed), XSprite::create(normal)};
@@ -181,7 +175,7 @@ void BattleHud::actionPerformed(XActionEvent* event)
 
 void BattleHud::refreshScore()
 {
-    m_scoreLabel->setNum(GS_Game::fight().score);
+    m_scoreLabel->setNum(client::fight().score);
 }
 
 void BattleHud::refreshCrystals()
@@ -206,7 +200,7 @@ void BattleHud::refreshShields()
 
 void BattleHud::hideBombUI()
 {
-    if (GS_Game::fight().isSpecialStage())
+    if (client::fight().isSpecialStage())
         setBombVisible(false);
 }
 

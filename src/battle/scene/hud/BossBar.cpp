@@ -17,13 +17,6 @@ constexpr Point kFrameOffset{-11, -3};
 constexpr Point kLevelPlace{10, 10};
 constexpr int kLevelSize = 14;
 
-XSprite* addByCorner(Node* parent, const char* path, Point corner)
-{
-    XSprite* sprite = layout::addSprite(parent, path, corner);
-    sprite->setAnchorPoint(kAnchorBottomLeft);
-    return sprite;
-}
-
 float hpShare(Boss& boss, int form)
 {
     return static_cast<float>(boss.getHp(form)) / std::max(boss.getHpMax(form), 1);
@@ -33,10 +26,11 @@ float hpShare(Boss& boss, int form)
 
 bool BossBar::init()
 {
-    const XSprite* frame = addByCorner(this, "gameUI/gameUI/game-xuekuang.png", kFrameOffset);
-    m_lastFormBar = addByCorner(this, "gameUI/gameUI/game-xue2.png", {});
-    m_firstFormBar = addByCorner(this, "gameUI/gameUI/game-xue1.png", {});
-    XSprite* levelPlate = addByCorner(this, "gameUI/gameUI/bosslv.png", {});
+    const XSprite* frame =
+        layout::addPicture(this, "gameUI/gameUI/game-xuekuang.png", kAnchorBottomLeft, kFrameOffset);
+    m_lastFormBar = layout::addPicture(this, "gameUI/gameUI/game-xue2.png", kAnchorBottomLeft, {});
+    m_firstFormBar = layout::addPicture(this, "gameUI/gameUI/game-xue1.png", kAnchorBottomLeft, {});
+    XSprite* levelPlate = layout::addPicture(this, "gameUI/gameUI/bosslv.png", kAnchorBottomLeft, {});
     levelPlate->setVisible(false);
     m_levelLabel = layout::add(levelPlate, XLabel::create("", kLevelSize), kLevelPlace);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "gamedata/records/LootData.h"
+#include "gamedata/records/effects/LootData.h"
 
 class AnimationElement;
 

@@ -4,7 +4,7 @@
 #include "app/Utilities.h"
 #include "battle/scene/GS_Game.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "platform/ZtLibSDKUtil.h"
@@ -16,10 +16,10 @@ void grantHealth()
 {
     const auto* battle = dynamic_cast<GS_Game*>(SceneManager::getInstance()->getGameState());
     if (battle && battle->getState() == kBattleStateRevive && !Utilities::getInstance()->getLoadingAnim()) {
-        GS_Game::fight().buyHp();
+        client::fight().buyHp();
     } else {
-        HeronData::sharedData()->userBusiness()->saveUserItems(BattlePack::kHealth.items);
-        GS_Game::fight().buyGift(BattlePack::kHealth.items);
+        client::userBusiness().saveUserItems(BattlePack::kHealth.items);
+        client::fight().buyGift(BattlePack::kHealth.items);
     }
 }
 
@@ -34,10 +34,10 @@ const BattlePack BattlePack::kShields{kPayShield,
                                       ZtPayEvent::EVENT_TYPE_BUY_SHIELD_SUCCESS,
                                       UIEvent::EVENT_TYPE_BUY_SHILED,
                                       {{kItemShield, 5}},
-                                      [] { GS_Game::fight().buyShield(); }};
+                                      [] { client::fight().buyShield(); }};
 const BattlePack BattlePack::kBombs{
     kPayBomb, ZtPayEvent::EVENT_TYPE_BUY_BOMB_SUCCESS, UIEvent::EVENT_TYPE_BUY_BOMB, {{kItemBomb, 5}}, [] {
-        GS_Game::fight().buyBomb();
+        client::fight().buyBomb();
     }};
 
 const BattlePack* BattlePack::paidBy(const ZtPayEvent& event)

@@ -1,13 +1,14 @@
 #include "battle/scene/panels/GiftBag.h"
 
 #include "app/Utilities.h"
-#include "engine/core/Log.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "gamedata/business/GiftBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserEntity.h"
 #include "services/Common.h"
 #include "services/graphics/TextureManager.h"
+#include "services/util/DateTimeUtil.h"
+#include "services/util/StringUtil.h"
 #include "ui/Layout.h"
 #include "ui/widgets/AtlasNumLabel.h"
 #include "ui/widgets/XButton.h"
@@ -27,16 +28,15 @@ constexpr Point kParticlePosition{15, 15};
 constexpr Rect kSparkleRect{0, 40, 142, 110};
 
 constexpr int kChestIdle = 0;
-constexpr int kSecondsPerMinute = 60;
 
 long long secondsLeft()
 {
-    return HeronData::sharedData()->giftBusiness()->getLimitTimeGiftRemainTime();
+    return client::gifts().getLimitTimeGiftRemainTime();
 }
 
 bool isSoldOut()
 {
-    const UserEntity& user = *HeronData::sharedData()->userEntity();
+    const UserEntity& user = client::user();
     return user.count(kItemPlane4) > 0 || user.isBuyLimitTimeGift;
 }
 
@@ -119,7 +119,9 @@ void GiftBag::refreshTimeLabel()
         return;
     m_chest->removeChild(m_timeLabel);
     m_timeLabel = AtlasNumLabel::createWithNumberString(
-        format(" %02lldm%02lld", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute), kAtlasGiftTime);
+        StringUtil::format(" %02lldm%02lld", seconds / DateTimeUtil::kSecondsPerMinute,
+                           seconds % DateTimeUtil::kSecondsPerMinute),
+        kAtlasGiftTime);
     if (m_timeLabel)
         layout::add(m_chest, m_timeLabel, kTimePosition)->setScaleX(-1);
 }

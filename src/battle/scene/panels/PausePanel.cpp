@@ -50,7 +50,7 @@ void PausePanel::addFrame()
 {
     const auto addHalf = [this](Point position) {
         XSprite* half = layout::addSprite(m_menu, "gameUI/gameUI/zanting-dikuang.png", position);
-        half->setAnchorPoint(1, 0.5f);
+        half->setAnchorPoint(kAnchorRight);
         return half;
     };
     const float frameHeight = addHalf(kLeftHalf)->getHeight();

@@ -24,8 +24,8 @@ void SalePanel::initBoard(float height, const char* title)
     m_board = panelLook::addBoard(this, height);
     m_blink = layout::addSprite(m_board, panelLook::kBoardPicture, m_board->getCenter());
     m_blink->setBlendFuncOverlay();
-    layout::addSprite(m_board, title, {m_board->getWidth() / 2, m_board->getHeight() - kFrameThickness})
-        ->setAnchorPoint(0.5f, 1);
+    layout::addPicture(m_board, title, kAnchorTop,
+                       {m_board->getWidth() / 2, m_board->getHeight() - kFrameThickness});
 }
 
 Point SalePanel::onBoard(Point inView) const

@@ -6,7 +6,7 @@
 #include "battle/scene/panels/PanelLook.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/business/GiftBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "screens/shop/DiscountGiftPopUpUI.h"
@@ -42,7 +42,7 @@ constexpr float kBannerScale = 1.37f;
 
 int unlockedStageAtStart()
 {
-    return GS_Game::fight().unlockedStageAtStart;
+    return client::fight().unlockedStageAtStart;
 }
 
 } // namespace
@@ -75,7 +75,7 @@ XSprite* AccountPopUpUI::addRow(float height, const char* caption, int number)
 {
     XSprite* row = layout::addSprite(m_rows, "gameUI/gameUI/jiesuan-di.png", centered(height));
     const float middle = row->getHeight() / 2;
-    layout::addSprite(row, caption, {kCaptionInset, middle})->setAnchorPoint(0, 0.5f);
+    layout::addPicture(row, caption, kAnchorLeft, {kCaptionInset, middle});
     layout::add(row,
                 XLabelNumber::create(number, "gameUI/selectLevel/xuanguan_1.png", kAlignRight | kAlignVCenter,
                                      kDigitGap),
@@ -114,9 +114,8 @@ void AccountPopUpUI::addGuide()
 
 bool AccountPopUpUI::isShowGuide()
 {
-    const HeronData& data = *HeronData::sharedData();
-    return unlockedStageAtStart() == kLastOpeningStage && !data.userEntity()->isStrengthenGuide &&
-           data.userEntity()->planeLevel(data.userBusiness()->getOwnBestPlaneId()) < kMaxPlaneLevel;
+    return unlockedStageAtStart() == kLastOpeningStage && !client::user().isStrengthenGuide &&
+           client::user().planeLevel(client::userBusiness().getOwnBestPlaneId()) < kMaxPlaneLevel;
 }
 
 void AccountPopUpUI::reveal()
@@ -128,8 +127,7 @@ void AccountPopUpUI::reveal()
     unfold(m_board);
     if (m_hangarButton)
         m_hangarButton->setVisible(true);
-    if (unlockedStageAtStart() > kLastOpeningStage &&
-        HeronData::sharedData()->giftBusiness()->isShowDiscountGiftInFightResult()) {
+    if (unlockedStageAtStart() > kLastOpeningStage && client::gifts().isShowDiscountGiftInFightResult()) {
         if (auto* offer = DiscountGiftPopUpUI::createWithAttribute(this, DiscountGiftPopUpUI::kContextResult))
             offer->show(IUIConst::kPopUpDiscountGift);
     }
@@ -167,7 +165,7 @@ void AccountPopUpUI::actionPerformed(XActionEvent* event)
         return;
     close();
     if (event->getSource() == m_continueButton && unlockedStageAtStart() <= kLastOpeningStage &&
-        GS_Game::fight().stageIndex < kLastOpeningStage)
+        client::fight().stageIndex < kLastOpeningStage)
         goOn();
     else
         leaveBattle();
@@ -175,7 +173,7 @@ void AccountPopUpUI::actionPerformed(XActionEvent* event)
 
 void AccountPopUpUI::goOn()
 {
-    FightBusiness& fight = GS_Game::fight();
+    FightBusiness& fight = client::fight();
     auto* battle = dynamic_cast<GS_Game*>(getDelegate());
     // An offer leads on by itself.
     if (fight.stageIndex == kStageBeforeOffers && battle && battle->checkGift())
@@ -186,8 +184,7 @@ void AccountPopUpUI::goOn()
 
 void AccountPopUpUI::leaveBattle()
 {
-    const bool hasWonTheGame = GS_Game::fight().stageIndex == kLastStageIndex &&
-                               unlockedStageAtStart() == kLastStageIndex &&
-                               !HeronData::sharedData()->userEntity()->isGamePass;
+    const bool hasWonTheGame = client::fight().stageIndex == kLastStageIndex &&
+                               unlockedStageAtStart() == kLastStageIndex && !client::user().isGamePass;
     SceneManager::getInstance()->replaceGameState(hasWonTheGame ? kStateEnding : kStateHangar);
 }

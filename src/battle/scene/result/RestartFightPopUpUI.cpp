@@ -3,7 +3,7 @@
 #include "battle/scene/GS_Game.h"
 #include "battle/scene/panels/PanelLook.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "ui/Layout.h"
 #include "ui/widgets/XButton.h"
@@ -51,8 +51,8 @@ void RestartFightPopUpUI::actionPerformed(XActionEvent* event)
     close();
     if (event->getSource() != m_yesButton)
         return;
-    FightBusiness& fight = GS_Game::fight();
-    HeronData::sharedData()->userBusiness()->saveUserData(fight.isCleared);
+    FightBusiness& fight = client::fight();
+    client::userBusiness().saveUserData(fight.isCleared);
     fight.resetData();
     GS_Game::loadStage(fight.stageIndex);
 }

@@ -6,6 +6,7 @@
 #include "battle/scene/FightZ.h"
 #include "battle/scene/GS_Game.h"
 #include "engine/core/Log.h"
+#include "gamedata/client/Client.h"
 #include "services/Common.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
@@ -68,7 +69,7 @@ void Bomb::launch()
     m_bombWaves = 0;
     m_bombCannonAnim->startAnimation(kOpening, false);
     m_bombBackAnim->startAnimation(kBackdropIn, false);
-    GS_Game::sound().playEffect(kSoundBomb);
+    client::sound().playEffect(kSoundBomb);
     m_game->field().clearEnemyBullets(true);
 }
 

@@ -4,6 +4,7 @@
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/GS_Game.h"
 #include "battle/scene/LootField.h"
+#include "gamedata/client/Client.h"
 #include "services/sound/NSound.h"
 #include "ui/Layout.h"
 
@@ -39,7 +40,7 @@ void ShieldTransformation::start(Point centre)
     m_glow->startAnimation(kGlowAnimation, false);
     for (AnimationElement* ring : m_rings)
         ring->startAnimation(kRingAnimation, false);
-    GS_Game::sound().playEffect(kSoundTransform);
+    client::sound().playEffect(kSoundTransform);
     scheduleOnce(&ShieldTransformation::bulletToCrystal, kLateSweepSeconds);
 }
 

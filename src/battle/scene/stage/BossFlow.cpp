@@ -1,6 +1,5 @@
 #include "battle/scene/stage/BossFlow.h"
 
-#include "battle/entities/Frames.h"
 #include "battle/entities/enemy/Boss.h"
 #include "battle/entities/enemy/EnemyBullet.h"
 #include "battle/entities/player/XPlane.h"
@@ -16,10 +15,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/nodes/ColorLayer.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/records/BossData.h"
-#include "gamedata/records/EnemyAction.h"
-#include "gamedata/records/StageInfoData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/enemy/BossData.h"
+#include "gamedata/records/stage/EnemyAction.h"
+#include "gamedata/records/stage/StageInfoData.h"
 #include "gamedata/tables/GameData.h"
+#include "services/Frames.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
 
@@ -105,7 +106,7 @@ void BossFlow::waitForEntrance()
 {
     if (isWarning() || !m_game.field().enemies().empty())
         return;
-    FightBusiness& fight = GS_Game::fight();
+    FightBusiness& fight = client::fight();
     const EnemyAction& row = *m_bossActions.front();
     if (!fight.isBossAllowed && m_game.script().isDialogueDue(row, kTriggerBefore)) {
         if (!m_game.isDialogueShowing()) {
@@ -138,10 +139,10 @@ void BossFlow::showBossWarning()
     m_game.bossBar().setLevel(level);
     m_game.bossWarning().show(level, forms->front()->bossName);
 
-    GS_Game::sound().pauseBackgroundMusic();
+    client::sound().pauseBackgroundMusic();
     m_bossMusicOn = false;
     enterWarningStep(WarningStep::Unfolding);
-    GS_Game::sound().playEffect(kSoundBossWarning);
+    client::sound().playEffect(kSoundBossWarning);
     m_game.setPlanePauseShoot(true);
 }
 
@@ -208,9 +209,9 @@ void BossFlow::createBoss()
 void BossFlow::startBossMusic()
 {
     m_bossMusicOn = true;
-    GS_Game::sound().playBackgroundMusic(kMusicBoss);
+    client::sound().playBackgroundMusic(kMusicBoss);
     // For a stage's second boss the track is already the current one, and the warning has paused it.
-    GS_Game::sound().resumeBackgroundMusic();
+    client::sound().resumeBackgroundMusic();
 }
 
 void BossFlow::ram()
@@ -336,7 +337,7 @@ void BossFlow::cycleBossBlast()
 void BossFlow::removeBoss()
 {
     StageScript& script = m_game.script();
-    GS_Game::fight().isBossKilled = true;
+    client::fight().isBossKilled = true;
     const bool hasLastWords = m_boss->hasDialogue() && script.isDialogueDue(*m_row, kTriggerAfter);
     std::exchange(m_boss, nullptr)->removeFromParent();
     enterBlastPhase(BlastPhase::None);

@@ -1,6 +1,5 @@
 #include "battle/scene/stage/StageEnd.h"
 
-#include "battle/entities/Frames.h"
 #include "battle/entities/background/MapCover.h"
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/Battlefield.h"
@@ -8,8 +7,9 @@
 #include "battle/scene/LootField.h"
 #include "battle/scene/hud/MagnetOffer.h"
 #include "battle/scene/stage/BossFlow.h"
-#include "gamedata/records/LootData.h"
+#include "gamedata/records/effects/LootData.h"
 #include "gamedata/tables/GameData.h"
+#include "services/Frames.h"
 
 namespace {
 

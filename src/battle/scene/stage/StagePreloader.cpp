@@ -5,21 +5,21 @@
 #include "battle/entities/enemy/Boss.h"
 #include "battle/entities/player/Armament.h"
 #include "battle/scene/Battlefield.h"
-#include "battle/scene/GS_Game.h"
 #include "battle/scene/stage/BossFlow.h"
 #include "engine/nodes/ParticleBatch.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/client/HeronData.h"
-#include "gamedata/records/BlastData.h"
-#include "gamedata/records/BossData.h"
-#include "gamedata/records/BulletData.h"
-#include "gamedata/records/EnemyAction.h"
-#include "gamedata/records/EnemyData.h"
-#include "gamedata/records/EnemyWave.h"
-#include "gamedata/records/LootData.h"
-#include "gamedata/records/MapData.h"
-#include "gamedata/records/ParticleData.h"
-#include "gamedata/records/StageInfoData.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/effects/BlastData.h"
+#include "gamedata/records/effects/LootData.h"
+#include "gamedata/records/effects/ParticleData.h"
+#include "gamedata/records/enemy/BossData.h"
+#include "gamedata/records/enemy/BulletData.h"
+#include "gamedata/records/enemy/EnemyData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
+#include "gamedata/records/stage/EnemyAction.h"
+#include "gamedata/records/stage/EnemyWave.h"
+#include "gamedata/records/stage/MapData.h"
+#include "gamedata/records/stage/StageInfoData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/graphics/TextureManager.h"
 #include "services/sound/NSound.h"
@@ -202,7 +202,7 @@ void StagePreloader::cacheTexture()
 void StagePreloader::initMedia()
 {
     for (const kSound id : kFightSounds)
-        GS_Game::sound().preloadEffect(id);
+        client::sound().preloadEffect(id);
 }
 
 void StagePreloader::loadGameRes(ResourceKind kind)
@@ -259,7 +259,7 @@ void StagePreloader::loadEnemyRes(const EnemyData* enemy)
     if (enemy->specialType == EnemyData::Special::LaserLink)
         loadAnimation("enemy/laser-pair.am", {"enemy/laser-pair.png"});
     if (enemy->hasSound)
-        GS_Game::sound().preloadEffect(("media/" + enemy->soundFile).c_str());
+        client::sound().preloadEffect(("media/" + enemy->soundFile).c_str());
     loadBlastGroupRes(enemy->destroyBlastType);
     for (const EnemyAttackPointData* gun : enemy->attackPoints | std::views::join)
         loadEnemyBulletRes(gun->bulletId);

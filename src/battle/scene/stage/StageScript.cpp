@@ -1,6 +1,5 @@
 #include "battle/scene/stage/StageScript.h"
 
-#include "battle/entities/Frames.h"
 #include "battle/entities/background/BgMap.h"
 #include "battle/entities/enemy/EnemyPlane.h"
 #include "battle/entities/player/XPlane.h"
@@ -11,9 +10,11 @@
 #include "battle/scene/stage/BossFlow.h"
 #include "battle/scene/stage/StageEnd.h"
 #include "gamedata/business/FightBusiness.h"
-#include "gamedata/records/EnemyAction.h"
-#include "gamedata/records/EnemyWave.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/stage/EnemyAction.h"
+#include "gamedata/records/stage/EnemyWave.h"
 #include "gamedata/tables/GameData.h"
+#include "services/Frames.h"
 #include "services/util/XTool.h"
 
 using namespace engine;
@@ -177,7 +178,7 @@ void StageScript::openDialogue(const EnemyAction& row)
 
 void StageScript::checkDialogueOf(const EnemyPlane& enemy)
 {
-    const FightBusiness& fight = GS_Game::fight();
+    const FightBusiness& fight = client::fight();
     const bool replaysFirstStage = fight.stageIndex == 0 && fight.unlockedStageAtStart > 0;
     if (replaysFirstStage || m_game.isDialogueShowing())
         return;

@@ -2,8 +2,8 @@
 
 #include "anim/AnimationElement.h"
 #include "engine/gfx/TextureCache.h"
-#include "gamedata/records/BossData.h"
-#include "gamedata/records/DialogueData.h"
+#include "gamedata/records/enemy/BossData.h"
+#include "gamedata/records/stage/DialogueData.h"
 #include "gamedata/tables/GameData.h"
 #include "services/Common.h"
 #include "support/EnemyFixture.h"

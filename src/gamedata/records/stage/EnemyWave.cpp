@@ -1,4 +1,4 @@
-#include "gamedata/records/EnemyWave.h"
+#include "gamedata/records/stage/EnemyWave.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

@@ -1,4 +1,4 @@
-#include "gamedata/records/BossData.h"
+#include "gamedata/records/enemy/BossData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

@@ -1,4 +1,4 @@
-#include "gamedata/records/LootData.h"
+#include "gamedata/records/effects/LootData.h"
 
 #include "gamedata/client/HeronData.h"
 #include "gamedata/client/NClientInit.h"

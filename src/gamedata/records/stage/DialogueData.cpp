@@ -1,4 +1,4 @@
-#include "gamedata/records/DialogueData.h"
+#include "gamedata/records/stage/DialogueData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

@@ -1,4 +1,4 @@
-#include "gamedata/records/StageInfoData.h"
+#include "gamedata/records/stage/StageInfoData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

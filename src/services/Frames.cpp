@@ -1,4 +1,4 @@
-#include "battle/entities/Frames.h"
+#include "services/Frames.h"
 
 #include "services/Common.h"
 

@@ -1,4 +1,4 @@
-#include "gamedata/records/MapData.h"
+#include "gamedata/records/stage/MapData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/Common.h"

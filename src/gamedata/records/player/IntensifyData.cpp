@@ -1,4 +1,4 @@
-#include "gamedata/records/IntensifyData.h"
+#include "gamedata/records/player/IntensifyData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

@@ -1,4 +1,4 @@
-#include "gamedata/records/ParticleData.h"
+#include "gamedata/records/effects/ParticleData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

@@ -1,4 +1,4 @@
-#include "gamedata/records/AttackPointData.h"
+#include "gamedata/records/enemy/AttackPointData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/util/StringUtil.h"

@@ -1,4 +1,4 @@
-#include "gamedata/records/BulletData.h"
+#include "gamedata/records/enemy/BulletData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamedata/records/AnimationSource.h"
-#include "gamedata/records/AttackPointData.h"
+#include "gamedata/records/enemy/AttackPointData.h"
 
 #include <array>
 

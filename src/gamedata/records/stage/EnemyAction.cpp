@@ -1,4 +1,4 @@
-#include "gamedata/records/EnemyAction.h"
+#include "gamedata/records/stage/EnemyAction.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamedata/records/TrackData.h"
+#include "gamedata/records/enemy/TrackData.h"
 
 // One line of a wave: a run of like enemies, each a step further and an interval later than the one before,
 // all on one flight path. Positions are view points; frames are those of the running frame rate.

@@ -1,4 +1,4 @@
-#include "gamedata/records/SpareRecords.h"
+#include "gamedata/spare/SpareRecords.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

@@ -1,4 +1,4 @@
-#include "gamedata/records/BlastData.h"
+#include "gamedata/records/effects/BlastData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

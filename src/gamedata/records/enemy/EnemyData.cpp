@@ -1,4 +1,4 @@
-#include "gamedata/records/EnemyData.h"
+#include "gamedata/records/enemy/EnemyData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/io/BinaryReadUtil.h"

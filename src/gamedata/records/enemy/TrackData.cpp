@@ -1,4 +1,4 @@
-#include "gamedata/records/TrackData.h"
+#include "gamedata/records/enemy/TrackData.h"
 
 #include "gamedata/tables/RowFields.h"
 #include "services/Common.h"

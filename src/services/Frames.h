@@ -1,7 +1,7 @@
 #pragma once
 
-// The battle moves in whole frames, and its tables are written for 60 of them a second.
-// These turn table values into what they come to at the device's frame rate.
+// The game moves in whole frames, and its tables are written for 60 of them a second.
+// These turn times and table values into what they come to at the device's frame rate.
 namespace frames {
 
 // A table's count of frames, truncated: 15 stays 15 on a fast device and becomes 7 on a slow one.
