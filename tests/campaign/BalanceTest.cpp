@@ -1,5 +1,6 @@
 #include "battle/scene/GS_Game.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
 #include "screens/hangar/Strengthening.h"
 #include "support/CampaignFixture.h"
@@ -27,7 +28,7 @@ TEST_F(Balance, TheFirstThreeStagesPayForTheFirstStrengthening)
         beginStage(stage, 0, 0);
         fly();
         play("expect cleared true");
-        won += GS_Game::fight().crystals;
+        won += client::fight().crystals;
     }
     EXPECT_GE(won, strengthening::stepPrice(0).value());
 }

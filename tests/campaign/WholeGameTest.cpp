@@ -1,6 +1,7 @@
 #include "app/SceneManager.h"
 #include "battle/scene/GS_Game.h"
 #include "gamedata/business/FightBusiness.h"
+#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
 #include "playtest/Report.h"
 #include "screens/hangar/Strengthening.h"
@@ -62,8 +63,8 @@ protected:
         constexpr int kTries = 6;
         for (int tries = 0; tries < kTries; ++tries) {
             sortie();
-            EXPECT_EQ(GS_Game::fight().stageIndex, stageIndex);
-            if (const Pilot::Record record = fly(); GS_Game::fight().isCleared) {
+            EXPECT_EQ(client::fight().stageIndex, stageIndex);
+            if (const Pilot::Record record = fly(); client::fight().isCleared) {
                 EXPECT_THAT(record.seconds, AllOf(Ge(90), Le(180))) << "stage " << stageIndex + 1;
                 leaveResult();
                 return true;
