@@ -156,7 +156,8 @@ bool Readers::feed(std::string_view reader, std::string_view input)
 void Readers::feedTable(std::string_view input)
 {
     const std::string path(input.substr(0, input.find(".xd\n") + 3));
-    if (!path.ends_with(".xd") || path.find("..") != std::string::npos || !Files::exists(m_folder / path))
+    const bool isPlain = path.find("..") == std::string::npos && path.find('\0') == std::string::npos;
+    if (!isPlain || !path.ends_with(".xd") || !Files::exists(m_folder / path))
         return;
     const std::string intact = m_folder.read(path);
     m_folder.writeCompressed(path, input.substr(std::min(path.size() + 1, input.size())));

@@ -13,6 +13,60 @@ static_assert(sizeof(Color) == 4, "pixels are handed to SDL and GL as they stand
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr size_t kMostPixels = 8192 * 4096;
+
+// Big-endian; the caller has seen to it that the bytes are there.
+size_t numberAt(std::span<const uint8_t> file, size_t offset, size_t width)
+{
+    size_t value = 0;
+    for (uint8_t byte : file.subspan(offset, width))
+        value = value << 8 | byte;
+    return value;
+}
+
+// The decoder does not notice the end of the file, and reads on for as long as a chunk claims.
+bool isSoundPng(std::span<const uint8_t> file)
+{
+    constexpr size_t kFirstChunk = 8;
+    constexpr size_t kChunkFrame = 12;
+    constexpr size_t kWidthOffset = 16;
+    constexpr size_t kEndChunk = 0x49454E44;
+    for (size_t at = kFirstChunk; at + kChunkFrame <= file.size(); at += kChunkFrame + numberAt(file, at, 4)) {
+        if (numberAt(file, at + 4, 4) == kEndChunk)
+            return at >= kWidthOffset + 8 &&
+                   numberAt(file, kWidthOffset, 4) * numberAt(file, kWidthOffset + 4, 4) <= kMostPixels;
+    }
+    return false;
+}
+
+// The decoder makes up whatever pixels the frame header claims and the file lacks.
+bool isSoundJpeg(std::span<const uint8_t> file)
+{
+    constexpr uint8_t kMarker = 0xFF;
+    constexpr uint8_t kFrames[] = {0xC0, 0xC1, 0xC2};
+    constexpr size_t kHeightOffset = 5;
+    for (size_t at = 2; at + kHeightOffset + 4 <= file.size() && file[at] == kMarker;
+         at += 2 + numberAt(file, at + 2, 2)) {
+        if (std::ranges::count(kFrames, file[at + 1]) > 0)
+            return numberAt(file, at + kHeightOffset, 2) * numberAt(file, at + kHeightOffset + 2, 2) <= kMostPixels;
+    }
+    return false;
+}
+
+// Whether decoding will take no more time and memory than a picture should.
+bool isSafeToDecode(std::span<const uint8_t> file)
+{
+    constexpr size_t kPngStart = 0x8950;
+    constexpr size_t kJpegStart = 0xFFD8;
+    if (file.size() < 2)
+        return false;
+    switch (numberAt(file, 0, 2)) {
+    case kPngStart: return isSoundPng(file);
+    case kJpegStart: return isSoundJpeg(file);
+    default: return true;
+    }
+}
+
 } // namespace
 
 Image::Image(int width, int height, Color fill, Alpha alpha) : m_alpha(alpha)
@@ -26,7 +80,7 @@ Image::Image(int width, int height, Color fill, Alpha alpha) : m_alpha(alpha)
 
 Image Image::decode(std::span<const uint8_t> file)
 {
-    if (file.empty())
+    if (!isSafeToDecode(file))
         return {};
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
