@@ -49,6 +49,7 @@ void writeAnimation(bake::ByteWriter& out, const std::vector<AnimationFrame>& fr
     }
 }
 
+// Spelled out here, not made by the baker, so that the reader is held to the format itself.
 bake::ByteWriter sampleFile(int version = 100)
 {
     bake::ByteWriter out;
@@ -79,15 +80,9 @@ protected:
     void SetUp() override
     {
         GlFixture::SetUp();
-        writeAm("a.am", sampleFile());
+        writeDeflated("a.am", sampleFile().bytes());
         writePicture(kSheets[kQuadrants], quadrants());
         writePicture(kSheets[kYellowSheet], Image(20, 20, kYellow));
-    }
-
-    static void writeAm(const std::string& path, const bake::ByteWriter& content)
-    {
-        const auto bytes = content.deflated();
-        writeFile(path, std::string(bytes.begin(), bytes.end()));
     }
 
     template <class Player = AnimationElement>
@@ -136,7 +131,7 @@ TEST_F(Animations, TheFileIsSharedAndAnswersBoxesAndLookupTimes)
 TEST_F(Animations, MissingForeignAndTruncatedFilesAreSurvived)
 {
     EXPECT_FALSE(AnimationElement::create("absent.am", kSheets));
-    writeAm("new.am", sampleFile(101));
+    writeDeflated("new.am", sampleFile(101).bytes());
     writeFile("garbage.am", "not deflated");
     for (const char* path : {"new.am", "garbage.am"})
         EXPECT_TRUE(AnimationFile::create(path)->getFrameSet().empty());
@@ -145,7 +140,7 @@ TEST_F(Animations, MissingForeignAndTruncatedFilesAreSurvived)
     for (size_t length = 0; length < whole.size(); ++length) {
         bake::ByteWriter cut;
         cut.writeBytes(std::string(whole.begin(), whole.begin() + length));
-        writeAm("cut.am", cut);
+        writeDeflated("cut.am", cut.bytes());
         AnimationElement* player = add(AnimationElement::create(AnimationFile::create("cut.am"), kSheets));
         player->startAnimation(kCycle, true, 5);
         run(player, 8);

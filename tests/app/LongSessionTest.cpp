@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 #include "playtest/Commands.h"
 #include "support/GameFixture.h"
+#include "support/Taps.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
         runCommand(*this, "give 14 1");
         runCommand(*this, "battle 1 " + std::to_string(plane));
         runCommand(*this, "fly 300");
-        tap({35, 140});
+        tap(taps::kBombButton);
         step(60);
         runCommand(*this, "state 2");
         step(2);

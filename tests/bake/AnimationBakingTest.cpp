@@ -1,4 +1,4 @@
-#include "bake/BakeFixture.h"
+#include "support/BakeFixture.h"
 
 #include <cmath>
 #include <numbers>

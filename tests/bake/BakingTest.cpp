@@ -1,5 +1,5 @@
-#include "bake/BakeFixture.h"
 #include "bake/art/Container.h"
+#include "support/BakeFixture.h"
 
 using namespace bake;
 using namespace std::string_literals;

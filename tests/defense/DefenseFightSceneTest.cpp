@@ -1,16 +1,24 @@
 #include "defense/DefenseFightScene.h"
-#include "app/SceneManager.h"
 #include "app/Utilities.h"
 #include "battle/entities/player/WeaponBullet.h"
 #include "battle/scene/Entities.h"
+#include "battle/scene/LootField.h"
+#include "battle/scene/dialogue/Conversation.h"
+#include "battle/scene/dialogue/SpeakerPair.h"
+#include "battle/scene/stage/StageScript.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
+#include "engine/io/Files.h"
+#include "gamedata/records/DialogueData.h"
+#include "gamedata/records/IntensifyData.h"
+#include "services/sound/NSound.h"
 #include "support/BattleFixture.h"
+#include "support/Taps.h"
 
 #include <gmock/gmock.h>
 
 using namespace engine;
+using namespace taps;
 using entities::positionOf;
 
 namespace {
@@ -21,9 +29,9 @@ protected:
     {
         ScratchGameFixture::SetUp();
         // A stage that is played again tells no story.
-        HeronData::sharedData()->userEntity()->curActivateMaxStage = 1;
+        user().curActivateMaxStage = 1;
         stock(kItemBomb) = 7;
-        stepUntil([] { return SceneManager::getInstance()->getGameStateId() != kStateLaunch; });
+        stepUntil([] { return state() != kStateLaunch; });
         Utilities::getInstance()->showLoadingAnim(kStateDefense);
         ASSERT_TRUE(stepUntil([] { return battle() && battle()->getState() == kBattleStateFight; }, 1200));
         ASSERT_TRUE(stepUntil([] { return !battle()->getPlane()->isAutoPilot(); }));
@@ -33,6 +41,26 @@ protected:
 class DefenseRules : public BattleFixture {
 protected:
     DefenseRules() { stateId = kStateDefense; }
+};
+
+// What the two kinds of battle make of the same rows.
+struct Difference {
+    const char* name;
+    GameStateId stateId;
+    int framesToTypeThirtyCharacters;
+    bool speaks;
+    bool talksAtBossHp;
+    int crystalsForFour;
+};
+
+constexpr Difference kDifferences[] = {
+    {"Ordinary", kStateBattle, 300, true, true, 6},
+    {"Defense", kStateDefense, 120, false, false, 4},
+};
+
+class EitherBattle : public BattleFixture, public testing::WithParamInterface<Difference> {
+protected:
+    EitherBattle() { stateId = GetParam().stateId; }
 };
 
 } // namespace
@@ -63,9 +91,9 @@ TEST_F(Defense, QuittingAsksNoQuestionAndLeavesTheStockAsItWas)
     enterForeground();
     ASSERT_EQ(battle()->getState(), kBattleStatePause);
     step(15);
-    tap({240, 457});
+    tap(kQuitEntry);
 
-    EXPECT_EQ(SceneManager::getInstance()->getGameStateId(), kStateHangar);
+    EXPECT_EQ(state(), kStateHangar);
     EXPECT_EQ(stock(kItemBomb), 7);
 }
 
@@ -73,12 +101,12 @@ TEST_F(Defense, APackIsSoldWithoutAnalytics)
 {
     pressBack();
     step(15);
-    tap({240, 607});
+    tap(kBombEntry);
     step(15);
     ASSERT_EQ(battle()->getState(), kBattleStateBuyBomb);
     setPayments(Payments::Accept);
     takeHostCalls();
-    tap({240, 369});
+    tap(kShopBuy);
 
     EXPECT_TRUE(stepUntil([] { return stock(kItemBomb) > 7; }, 60));
     step(15);
@@ -116,3 +144,49 @@ TEST_F(DefenseRules, TheScriptStandsStillWhileThePlaneIsOutOfView)
     EXPECT_GT(framesAway, 10);
     EXPECT_NEAR(frames - framesAway, kRowFrames, 1);
 }
+
+TEST_P(EitherBattle, TypesALineAtItsOwnPaceWithOrWithoutItsVoice)
+{
+    using enum SpeakerPair::LineState;
+    beginEndlessFight();
+    const int dialogue = addDialogue();
+    DialogueCont& line = *tables().dialogueConts.back();
+    line.lineText = std::string(30, 'a');
+    line.voiceId = kSoundEnding;
+    // A voice that is asked for now shows among the missing files.
+    const std::string voice = GS_Game::sound().getSoundFile(kSoundEnding);
+    Audio::unloadEffect(voice);
+    takeResourcesAway();
+
+    battle()->showDialogue(nullptr, dialogue);
+    const SpeakerPair& speakers = battle()->conversation().speakers();
+    ASSERT_TRUE(stepUntil([&] { return speakers.getLineState() == Typing; }));
+    EXPECT_NEAR(framesUntil([&] { return speakers.getLineState() == Complete; }),
+                GetParam().framesToTypeThirtyCharacters, 2);
+    EXPECT_EQ(std::ranges::count(Files::missing(), voice), GetParam().speaks);
+}
+
+TEST_P(EitherBattle, HeedsOrIgnoresADialogueAtTheBossHitPoints)
+{
+    EnemyAction* row = addBossRow(1);
+    row->hasDialogue = true;
+    row->dialogues = {{addDialogue(), kTriggerFirstFormHp, 400}};
+    begin();
+    ASSERT_TRUE(awaitBossFight());
+    battle()->hurtBoss(700);
+    EXPECT_EQ(stepUntil([] { return battle()->isDialogueShowing(); }, 10), GetParam().talksAtBossHp);
+}
+
+TEST_P(EitherBattle, HeedsOrIgnoresThePlanesCrystalRate)
+{
+    tables().intensifyDatas.row(0)->crystalRates[0] = 1.5f;
+    EnemyData* carrier = addEnemyRow();
+    carrier->lootId = addLootRow(LootData::Kind::FallingCrystal, 4)->lootRowId;
+    addRow({addWave(carrier, {100, 600})});
+    beginEndlessFight();
+    battle()->hurtEnemy(enemy(0), 100);
+    EXPECT_EQ(std::ssize(battle()->loot().items()), GetParam().crystalsForFour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, EitherBattle, testing::ValuesIn(kDifferences),
+                         [](const auto& each) { return each.param.name; });

@@ -79,6 +79,12 @@ void payments(GameDriver& game, Words& words)
 void release(GameDriver& game, Words&)
 {
     if (!game.releasePayment())
+        engine::logLine("[playtest] no payment is held");
+}
+
+void releaseHeld(GameDriver& game, Words&)
+{
+    if (!game.releasePayment())
         throw Failure("no payment is held");
 }
 
@@ -105,7 +111,7 @@ void unlock(GameDriver&, Words& words)
 
 void state(GameDriver&, Words& words)
 {
-    SceneManager::getInstance()->replaceGameState(words.count());
+    SceneManager::getInstance()->replaceGameState(words.integer(INT32_MIN, INT32_MAX));
 }
 
 template <GameStateId stateId>
@@ -113,11 +119,13 @@ void startFight(GameDriver& game, Words& words)
 {
     constexpr int kPatience = 1200;
     SceneManager* scenes = SceneManager::getInstance();
+    const int stage = words.integer(0, kLastStageIndex);
+    const int plane = words.integer(0, kPlaneCount - 1);
     game.stepUntil([&] { return scenes->getGameStateId() != kStateLaunch; });
     PopupUIManager::getInstance()->clearAllUI();
     FightBusiness& fight = *HeronData::sharedData()->fightBusiness();
-    fight.stageIndex = words.integer(0, kLastStageIndex);
-    fight.planeId = words.integer(0, kPlaneCount - 1);
+    fight.stageIndex = stage;
+    fight.planeId = plane;
 
     Utilities::getInstance()->showLoadingAnim(stateId);
     const auto hasFlownIn = [&] {
@@ -215,7 +223,8 @@ constexpr Command kCommands[] = {
     {"new-surface", "", "re-creates the GL surface", send<&GameDriver::newSurface>},
     {"clock", "SECONDS", "moves the wall clock", moveClock},
     {"payments", "accept|decline|hold", "sets how the host answers", payments},
-    {"release", "", "lets the held payment succeed", release},
+    {"release", "", "lets the held payment succeed, if there is one", release},
+    {"release-held", "", "the same, but fails when there is none", releaseHeld},
     {"give", "ITEM N", "adds to the stock", give},
     {"level", "PLANE L", "sets a plane's level", level},
     {"unlock", "STAGE", "sets the highest unlocked stage", unlock},
@@ -223,7 +232,8 @@ constexpr Command kCommands[] = {
     {"battle", "STAGE PLANE", "starts that fight and runs until the plane has flown in",
      startFight<kStateBattle>},
     {"defense", "STAGE PLANE", "the same for the defense battle", startFight<kStateDefense>},
-    {"fly", "N", "a pilot plays until the stage is cleared, a panel opens or N frames have passed", fly},
+    {"fly", "N", "a pilot plays until the stage is cleared, the revive panel opens or N frames have passed",
+     fly},
     {"fly-until", "KEY VALUE N", "the same until the report's KEY has that value; fails after N frames",
      flyUntil},
     {"monkey", "N", "N frames of random touches, keys, backgrounding and payment answers", monkey},

@@ -5,24 +5,14 @@
 #include "engine/scene/Layer.h"
 #include "services/Common.h"
 #include "support/GameDriver.h"
+#include "support/NodeSearch.h"
 #include "ui/widgets/XButton.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kLongestAction = 64;
 constexpr int kSecondsInADay = 24 * 60 * 60;
-
-void collectButtons(Node* node, std::vector<Point>& middles)
-{
-    if (!node->isVisible())
-        return;
-    if (auto* button = dynamic_cast<XButton*>(node); button && button->isEnabled())
-        middles.push_back(button->toWorldSpace(button->getTouchRect().center()));
-    for (Node* child : node->getChildren())
-        collectButtons(child, middles);
-}
 
 } // namespace
 
@@ -30,23 +20,37 @@ Monkey::Monkey(GameDriver& driver) : m_driver(driver), m_random(static_cast<unsi
 
 void Monkey::play(int frames)
 {
-    const int last = m_driver.frame() + frames;
-    while (m_driver.frame() + kLongestAction < last) {
+    const GameDriver::Payments payments = m_driver.payments();
+    m_lastFrame = m_driver.frame() + frames;
+    while (m_driver.frame() < m_lastFrame) {
         act();
         // Often at once, to land inside the short windows in which screens change.
-        m_driver.step(roll(3) == 0 ? 0 : roll(20));
+        step(roll(3) == 0 ? 0 : roll(20));
         m_driver.takeHostCalls();
     }
-    m_driver.step(last - m_driver.frame());
+    m_driver.setPayments(payments);
+}
+
+void Monkey::step(int frames)
+{
+    m_driver.step(std::min(frames, m_lastFrame - m_driver.frame()));
+}
+
+void Monkey::tap(Point point)
+{
+    m_driver.touchDown(point);
+    step();
+    m_driver.touchUp(point);
+    step();
 }
 
 void Monkey::act()
 {
     const int percent = roll(100);
     if (percent < 45)
-        m_driver.tap(someButton());
+        tap(someButton());
     else if (percent < 55)
-        m_driver.tap(anywhere());
+        tap(anywhere());
     else if (percent < 85)
         drag();
     else if (percent < 88)
@@ -70,7 +74,10 @@ Point Monkey::anywhere()
 Point Monkey::someButton()
 {
     std::vector<Point> middles;
-    collectButtons(Director::instance().runningScene(), middles);
+    for (XButton* button : findNodes<XButton>(Director::instance().runningScene(), Among::Visible)) {
+        if (button->isEnabled())
+            middles.push_back(button->toWorldSpace(button->getTouchRect().center()));
+    }
     return middles.empty() ? anywhere() : middles[roll(static_cast<int>(middles.size()))];
 }
 
@@ -81,7 +88,7 @@ void Monkey::drag()
     const int frames = 1 + roll(30);
     m_driver.touchDown(from);
     for (int i = 1; i <= frames; ++i) {
-        m_driver.step();
+        step();
         m_driver.touchMove(from + (to - from) * i / frames);
     }
     if (roll(20) == 0)
@@ -92,7 +99,7 @@ void Monkey::drag()
 void Monkey::leaveAndReturn()
 {
     m_driver.enterBackground();
-    m_driver.step(roll(5));
+    step(roll(5));
     if (roll(4) == 0)
         m_driver.releasePayment();
     if (roll(10) == 0)

@@ -13,10 +13,14 @@ class Monkey {
 public:
     explicit Monkey(GameDriver& driver);
 
+    // Afterwards the finger is up, the game in the foreground, and payments are answered as before.
     void play(int frames);
 
 private:
     int roll(int below) { return static_cast<int>(m_random() % below); }
+    // Never past the last frame of the play.
+    void step(int frames = 1);
+    void tap(engine::Point point);
     engine::Point anywhere();
     engine::Point someButton();
     void drag();
@@ -26,4 +30,5 @@ private:
 
     GameDriver& m_driver;
     std::mt19937 m_random;
+    int m_lastFrame = 0;
 };

@@ -1,6 +1,7 @@
 #include "playtest/Pilot.h"
 
 #include "app/SceneManager.h"
+#include "app/Utilities.h"
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/Entities.h"
@@ -54,11 +55,19 @@ Point openSpot()
     return {Common::viewWidth() / 2, Common::viewHeight() / 3};
 }
 
-// Null once there is nothing left for a pilot to do.
+// Behind the loading panel stands the fight before the one that is wanted.
+bool isFightOver()
+{
+    const GS_Game* game = SceneManager::getInstance()->getBattle();
+    return game && !Utilities::getInstance()->getLoadingAnim() &&
+           (GS_Game::fight().isCleared || game->getState() == kBattleStateRevive);
+}
+
+// Null while there is nothing for a pilot to do.
 GS_Game* battleToFly()
 {
-    auto* game = dynamic_cast<GS_Game*>(SceneManager::getInstance()->getGameState());
-    if (!game || client::fight().isCleared || !PopupUIManager::getInstance()->isEmptyOfArray())
+    GS_Game* game = SceneManager::getInstance()->getBattle();
+    if (!game || GS_Game::fight().isCleared || !PopupUIManager::getInstance()->isEmptyOfArray())
         return nullptr;
     constexpr kBattleState kFlyable[] = {kBattleStateLoading, kBattleStateReady, kBattleStateFight,
                                          kBattleStateDialogue, kBattleStateStageOver};
@@ -70,10 +79,13 @@ GS_Game* battleToFly()
 Pilot::Record Pilot::fly(int frames)
 {
     const int first = m_driver.frame();
-    while (m_driver.frame() - first < frames) {
+    while (m_driver.frame() - first < frames && !isFightOver()) {
         const Ref<GS_Game> game = battleToFly();
-        if (!game)
-            break;
+        if (!game) {
+            liftFinger();
+            m_driver.step();
+            continue;
+        }
         if (game->getState() == kBattleStateFight) {
             fight(*game);
         } else {

@@ -1,16 +1,13 @@
 #include "support/BattleFixture.h"
 
-#include "app/SceneManager.h"
 #include "battle/scene/stage/StageEnd.h"
 #include "battle/scene/stage/StageScript.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
-#include "gamedata/records/effects/BlastData.h"
-#include "gamedata/records/enemy/BossData.h"
-#include "gamedata/records/player/WeaponBulletData.h"
-#include "gamedata/records/stage/DialogueData.h"
+#include "gamedata/records/BlastData.h"
+#include "gamedata/records/BossData.h"
+#include "gamedata/records/DialogueData.h"
+#include "gamedata/records/WeaponBulletData.h"
 #include "services/Common.h"
 #include "support/EnemyFixture.h"
 
@@ -44,22 +41,12 @@ void ScratchGameFixture::takeResourcesAway()
     Files::forgetMissing();
 }
 
-GS_Game* ScratchGameFixture::battle()
-{
-    return SceneManager::getInstance()->getBattle();
-}
-
-long long& ScratchGameFixture::stock(ItemId item)
-{
-    return HeronData::sharedData()->userEntity()->itemCounts[item];
-}
-
 void BattleFixture::SetUp()
 {
     ASSERT_NO_FATAL_FAILURE(ScratchGameFixture::SetUp());
     stock(kItemLife) = 3;
     stock(kItemShield) = 0;
-    SceneManager::getInstance()->replaceGameState(stateId);
+    scenes().replaceGameState(stateId);
     battle()->loadResource(kTablesStep);
     ASSERT_EQ(battle()->getState(), kBattleStateLoading);
 
@@ -73,7 +60,7 @@ void BattleFixture::SetUp()
     rows.lootEndDatas.clear();
     for (const std::string folder : {"bullet/", "enemy/", "effect/", "item/"}) {
         EnemyFixture::writeAnimations(folder + "test.am", {{0, 1}});
-        EnemyFixture::writePicture(folder + "test.png", Image(40, 40, kWhite));
+        writePicture(folder + "test.png", Image(40, 40, kWhite));
     }
 }
 
@@ -93,6 +80,12 @@ void BattleFixture::beginFight()
     ASSERT_TRUE(stepUntil([] { return !plane().isAutoPilot(); }));
     plane().resetAlphaTime();
     plane().initPos(kPlanePlace);
+}
+
+void BattleFixture::beginEndlessFight()
+{
+    addRow({}, kNever);
+    beginFight();
 }
 
 EnemyData* BattleFixture::addEnemyRow()
@@ -159,6 +152,28 @@ EnemyAction* BattleFixture::addRow(std::vector<int> ids, int delayFrames)
     row->norIdLists = {std::move(ids)};
     row->delayFrames = delayFrames;
     return row;
+}
+
+EnemyAction* BattleFixture::addBossRow(int formCount)
+{
+    EnemyFixture::writeAnimations("enemy/test-boss.am", {{0, 1}, {5, 1}, {7, 1}, {8, 1}, {13, 1}, {15, 1}});
+    Table<BossData>& forms = tables().bossLarGroups.emplace_back();
+    for (int i = 0; i < formCount; ++i) {
+        BossData* form = forms.emplace_back(BossData::create());
+        form->setAnimation("enemy/", "test-boss", "test");
+        form->hp = 1000;
+        form->appearY = 720;
+        form->hasLoot = true;
+        form->lootTypes = {addLootRow(LootData::Kind::BouncingCrystal, 2)->lootRowId};
+    }
+    EnemyAction* row = addRow({static_cast<int>(tables().bossLarGroups.size()) - 1});
+    row->actionType = EnemyAction::Type::LargeBoss;
+    return row;
+}
+
+bool BattleFixture::awaitBossFight()
+{
+    return stepUntil([] { return boss() && boss()->isDamageable() && !plane().isPauseShoot(); });
 }
 
 EnemyBullet* BattleFixture::addBullet(Point at, int hp, int attack)

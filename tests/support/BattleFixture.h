@@ -1,34 +1,28 @@
 #pragma once
 
 #include "app/GameStateId.h"
+#include "battle/entities/enemy/Boss.h"
 #include "battle/entities/enemy/EnemyBullet.h"
 #include "battle/entities/enemy/EnemyPlane.h"
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/GS_Game.h"
-#include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/Client.h"
 #include "gamedata/profile/ItemIds.h"
-#include "gamedata/records/effects/LootData.h"
-#include "gamedata/records/stage/EnemyAction.h"
-#include "gamedata/records/stage/EnemyWave.h"
-#include "gamedata/tables/GameData.h"
+#include "gamedata/records/EnemyAction.h"
+#include "gamedata/records/EnemyWave.h"
+#include "gamedata/records/LootData.h"
 #include "support/GameFixture.h"
+#include "support/GameParts.h"
 #include "support/Scratch.h"
 
 // The whole game, not drawn, on a copy of the resources to which a test may add.
-class ScratchGameFixture : public HostFixture {
+class ScratchGameFixture : public HostFixture, public GameParts {
 protected:
     ScratchGameFixture() { options.draw = false; }
     void SetUp() override;
 
     // From now on, every file that is asked for counts as missing.
     void takeResourcesAway();
-    // Null when no battle is the current state.
-    static GS_Game* battle();
-    static GameData& tables() { return *GameData::sharedGameData(); }
-    static FightBusiness& fight() { return client::fight(); }
-    static long long& stock(ItemId item);
     // -1 when it still does not hold after that many frames.
     template <class Condition>
     int framesUntil(Condition holds, int frames = 2000)
@@ -55,9 +49,12 @@ protected:
     void begin();
     // The same, and on until the plane can be hurt and stands at kPlanePlace.
     void beginFight();
+    // The same, with a script that adds nothing to the rows so far and never ends.
+    void beginEndlessFight();
 
     static Battlefield& field() { return battle()->field(); }
     static XPlane& plane() { return *battle()->getPlane(); }
+    static Boss* boss() { return battle()->getBoss(); }
     static EnemyPlane* enemy(int index) { return field().enemies().at(index); }
 
     // 100 hit points and 10 points of score; harmless.
@@ -71,6 +68,10 @@ protected:
     // A dialogue of one line, over the running fight. The result is its id.
     static int addDialogue();
     EnemyAction* addRow(std::vector<int> ids, int delayFrames = 0);
+    // Each form has 1000 hit points and leaves two crystals.
+    EnemyAction* addBossRow(int formCount);
+    // Runs until the boss can be hurt and the plane fires.
+    bool awaitBossFight();
 
     // A bullet that stands still.
     static EnemyBullet* addBullet(engine::Point at, int hp = -1, int attack = 100);

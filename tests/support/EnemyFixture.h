@@ -19,7 +19,6 @@ public:
     void addEnemyBullet(EnemyBullet* bullet) override { m_bullets.push_back(bullet); }
     XPlane* getPlane() override { return m_plane; }
 
-    using GlFixture::writePicture;
     // Animations of one white frame each, by id and length in ticks. An id that is left out has no frames.
     static void writeAnimations(const std::string& path, const std::map<int, int>& ticksById);
     // Appends a row to the bullet table. Its file has animations 0 to 5, of id + 1 ticks.

@@ -205,6 +205,7 @@ void GameDriver::setDevice(int megabytes, int kilohertz, int cores)
 
 void GameDriver::setPayments(Payments answer)
 {
+    m_payments = answer;
     java(kShell, "setPayments", static_cast<int>(answer));
 }
 

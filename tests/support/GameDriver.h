@@ -67,6 +67,7 @@ public:
     void setDevice(int megabytes, int kilohertz, int cores);
     // How the host answers payments from now on, from a thread of its own. It starts out declining.
     void setPayments(Payments answer);
+    Payments payments() const { return m_payments; }
     // Lets the held payment succeed; false when there is none.
     bool releasePayment();
     // Has the host's thread deliver this answer, asked for or not.
@@ -85,6 +86,7 @@ protected:
 private:
     Options m_options;
     std::string m_temporarySaves;
+    Payments m_payments = Payments::Decline;
     bool m_open = false;
     int m_frame = 0;
 };

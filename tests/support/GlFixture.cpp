@@ -4,26 +4,11 @@
 #include "engine/io/Files.h"
 #include "engine/scene/View.h"
 
-#include <filesystem>
-
 using namespace engine;
-
-namespace {
-
-std::string prepareResource(const std::string& path)
-{
-    const std::string fullPath = Files::fullPath(path);
-    std::filesystem::create_directories(std::filesystem::path(fullPath).parent_path());
-    return fullPath;
-}
-
-} // namespace
 
 void GlFixture::SetUp()
 {
-    m_folder = testing::TempDir() + "heron-gl-XXXXXX";
-    ASSERT_TRUE(mkdtemp(m_folder.data()));
-    Files::setResourceRoot(m_folder);
+    Files::setResourceRoot(m_resources.path());
     openWindow(kViewSide, kViewSide);
     m_root = Node::create();
     m_root->onEnter();
@@ -31,7 +16,6 @@ void GlFixture::SetUp()
 
 void GlFixture::TearDown()
 {
-    std::filesystem::remove_all(m_folder);
     m_root->onExit();
     m_root->cleanup();
     m_root = nullptr;
@@ -92,14 +76,4 @@ Image GlFixture::quadrants()
             image.at(column, row) = row < 10 ? (column < 10 ? kRed : kGreen) : (column < 10 ? kBlue : kWhite);
     }
     return image;
-}
-
-void GlFixture::writeFile(const std::string& path, std::string_view content)
-{
-    ASSERT_TRUE(Files::write(prepareResource(path), content.data(), content.size()));
-}
-
-void GlFixture::writePicture(const std::string& path, const Image& image)
-{
-    ASSERT_TRUE(image.savePng(prepareResource(path)));
 }

@@ -4,11 +4,10 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Node.h"
+#include "support/MadeUpFiles.h"
+#include "support/Scratch.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <string_view>
 
 constexpr engine::Color kRed{255, 0, 0};
 constexpr engine::Color kGreen{0, 255, 0};
@@ -43,13 +42,11 @@ protected:
     static engine::Texture* solid(engine::Color color, int width = 10, int height = 10);
     // 20 x 20: red and green above blue and white.
     static engine::Image quadrants();
-    static void writeFile(const std::string& path, std::string_view content);
-    static void writePicture(const std::string& path, const engine::Image& image);
 
     std::unique_ptr<engine::GlSurface> m_surface;
     engine::Ref<engine::Node> m_root;
     engine::Image m_frame;
 
 private:
-    std::string m_folder;
+    ScratchFolder m_resources;
 };

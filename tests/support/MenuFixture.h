@@ -1,18 +1,15 @@
 #pragma once
 
-#include "app/SceneManager.h"
-#include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
 #include "support/GameFixture.h"
+#include "support/GameParts.h"
+#include "support/NodeSearch.h"
+#include "support/Taps.h"
 #include "ui/text/XLabel.h"
 
 // The whole game for a player who is past the opening and has taken today's gift, so that the hangar and the
 // stage map open with nothing above them.
-class MenuFixture : public GameFixture {
+class MenuFixture : public GameFixture, public GameParts {
 protected:
-    static constexpr engine::Point kSortie{240, 50};
-    static constexpr engine::Point kBack{60, 36};
     // Longer than any fade, turn or input lock.
     static constexpr int kSettleFrames = 24;
 
@@ -25,14 +22,9 @@ protected:
         user().todayIsBuyDailyGift = true;
     }
 
-    static UserEntity& user() { return *HeronData::sharedData()->userEntity(); }
-    static FightBusiness& fight() { return *HeronData::sharedData()->fightBusiness(); }
-    static int state() { return SceneManager::getInstance()->getGameStateId(); }
-    static GSLayer* screen() { return SceneManager::getInstance()->getGameState(); }
-
     void enter(GameStateId id)
     {
-        SceneManager::getInstance()->replaceGameState(id);
+        scenes().replaceGameState(id);
         step(kSettleFrames);
     }
 
@@ -42,16 +34,17 @@ protected:
         step(kSettleFrames);
     }
 
-    static bool shows(const std::string& text, const engine::Node* node = screen())
+    // Null when no label at or below the node has that text.
+    static XLabel* findLabel(const std::string& text, engine::Node* node, Among among)
     {
-        if (!node->isVisible())
-            return false;
-        if (const auto* label = dynamic_cast<const XLabel*>(node))
-            return label->getString() == text;
-        for (const engine::Node* child : node->getChildren()) {
-            if (shows(text, child))
-                return true;
+        for (XLabel* label : findNodes<XLabel>(node, among)) {
+            if (label->getString() == text)
+                return label;
         }
-        return false;
+        return nullptr;
+    }
+    static bool shows(const std::string& text, engine::Node* node = screen())
+    {
+        return findLabel(text, node, Among::Visible);
     }
 };

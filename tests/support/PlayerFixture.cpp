@@ -1,10 +1,10 @@
 #include "support/PlayerFixture.h"
 
 #include "anim/AnimationPlayer.h"
-#include "bake/core/ByteWriter.h"
 #include "engine/core/Log.h"
 #include "engine/scene/View.h"
 #include "services/Common.h"
+#include "support/NodeSearch.h"
 
 using namespace engine;
 
@@ -13,12 +13,6 @@ namespace {
 constexpr int kSide = 20;
 constexpr int kAnimationCount = 24;
 constexpr int kAnimationWithAttackFrame = 9;
-
-void writeShorts(bake::ByteWriter& out, std::initializer_list<float> values)
-{
-    for (const float value : values)
-        out.writeShort(static_cast<int>(value));
-}
 
 } // namespace
 
@@ -49,52 +43,20 @@ void PlayerFixture::addWeaponBullet(WeaponBullet* shot)
 
 void PlayerFixture::writeAnimation(const std::string& pathWithoutExtension, Rect attackBox, Rect bodyBox)
 {
-    bake::ByteWriter out;
-    for (const int word : {100, 0, 0})
-        out.writeInt(word);
-    out.writeShort(1);
-    out.writeText("sheet");
-    out.writeBool(true);
-    writeShorts(out, {1, 0, 0, kSide, kSide});
-
-    writeShorts(out, {1, 1, 0, 0, -kSide / 2, -kSide, 0});
-    out.writeBool(false);
-    out.writeFloat(1);
-    out.writeFloat(1);
-    out.writeBool(false);
-    out.writeFloat(1);
-    for (const Rect& box : {attackBox, bodyBox})
-        writeShorts(out, {box.x, -box.maxY(), box.width, box.height});
-
-    out.writeShort(kAnimationCount);
-    for (int id = 0; id < kAnimationCount; ++id) {
-        writeShorts(out, {0, 2});
-        for (const bool second : {false, true}) {
-            writeShorts(out, {0, 1});
-            out.writeBytes(std::string(18, '\0'));
-            out.writeBool(second && id == kAnimationWithAttackFrame);
-        }
-    }
-    writeDeflated(pathWithoutExtension + ".am", out);
+    bake::AmFile file = oneFrameFile({-kSide / 2, 0, kSide, kSide}, attackBox, bodyBox);
+    file.animations.assign(kAnimationCount, {{.duration = 1}, {.duration = 1}});
+    file.animations[kAnimationWithAttackFrame].back().isEvent = true;
+    writeFile(pathWithoutExtension + ".am", file.encode());
     writePicture(pathWithoutExtension + ".png", Image(kSide, kSide, kWhite));
-}
-
-void PlayerFixture::writeDeflated(const std::string& path, const bake::ByteWriter& content)
-{
-    const auto bytes = content.deflated();
-    writeFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
 std::vector<int> PlayerFixture::showing(Node* node, const std::string& file)
 {
     std::vector<int> ids;
-    if (!node->isVisible())
-        return ids;
-    const auto* player = dynamic_cast<AnimationPlayer*>(node);
-    if (player && player->getAnimationFile()->getPath() == file)
-        ids.push_back(player->getAnimationId());
-    for (Node* child : node->getChildren())
-        std::ranges::copy(showing(child, file), std::back_inserter(ids));
+    for (const AnimationPlayer* player : findNodes<AnimationPlayer>(node, Among::Visible)) {
+        if (player->getAnimationFile()->getPath() == file)
+            ids.push_back(player->getAnimationId());
+    }
     return ids;
 }
 

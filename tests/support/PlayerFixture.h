@@ -9,10 +9,6 @@
 
 #include <vector>
 
-namespace bake {
-class ByteWriter;
-}
-
 namespace engine {
 void PrintTo(const Point& point, std::ostream* out);
 void PrintTo(const Rect& rect, std::ostream* out);
@@ -37,7 +33,6 @@ protected:
     // on y. The second tick of animation 9 is an attack frame.
     static void writeAnimation(const std::string& pathWithoutExtension, engine::Rect attackBox,
                                engine::Rect bodyBox);
-    static void writeDeflated(const std::string& path, const bake::ByteWriter& content);
     // The animation ids of the visible players of that file at or below the node, in drawing order.
     static std::vector<int> showing(engine::Node* node, const std::string& file);
 

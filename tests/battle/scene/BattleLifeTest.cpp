@@ -1,10 +1,8 @@
-#include "app/SceneManager.h"
 #include "app/Utilities.h"
 #include "battle/entities/enemy/Boss.h"
 #include "engine/io/Files.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
 #include "support/BattleFixture.h"
+#include "support/Taps.h"
 #include "ui/input/XTouchEvent.h"
 
 #include <gmock/gmock.h>
@@ -13,17 +11,12 @@ using namespace engine;
 
 namespace {
 
-SceneManager& scenes()
-{
-    return *SceneManager::getInstance();
-}
-
 class BattleLife : public ScratchGameFixture {
 protected:
     static bool isIn(kBattleState state) { return battle() && battle()->getState() == state; }
     void awaitTitle()
     {
-        ASSERT_TRUE(stepUntil([] { return scenes().getGameStateId() == kStateTitle; }));
+        ASSERT_TRUE(stepUntil([] { return state() == kStateTitle; }));
     }
     void load(int stageIndex, int planeId)
     {
@@ -92,7 +85,7 @@ TEST_P(Preloading, NoFrameOfAFightReadsAFile)
 {
     const int planeId = GetParam();
     awaitTitle();
-    HeronData::sharedData()->userEntity()->curActivateMaxStage = kLastStageIndex;
+    user().curActivateMaxStage = kLastStageIndex;
     load(planeId * 2, planeId);
     takeResourcesAway();
 
@@ -101,7 +94,7 @@ TEST_P(Preloading, NoFrameOfAFightReadsAFile)
         step();
         stock(kItemLife) = 9;
         if (battle()->isDialogueShowing() && frames % 20 == 0)
-            tap({240, 400});
+            tap(taps::kOpenSky);
         if (frames % 200 == 0 && isIn(kBattleStateFight) && plane.isHoldTime()) {
             battle()->planeUpgradeWeapon(1);
             plane.upgradeWingman();
@@ -133,8 +126,7 @@ protected:
 
 TEST_F(Steering, OneFingerSteersUntilItIsLiftedOrCancelled)
 {
-    addRow({}, kNever);
-    beginFight();
+    beginEndlessFight();
     drag(1, {50, 0});
     drag(2, {-100, 0});
     EXPECT_NEAR(plane().getPosX(), kPlanePlace.x + 50, 1);

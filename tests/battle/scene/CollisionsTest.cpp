@@ -1,10 +1,9 @@
 #include "battle/entities/effects/Blast.h"
 #include "battle/entities/enemy/EnemyLaser.h"
 #include "battle/entities/player/WeaponBullet.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
-#include "gamedata/records/player/IntensifyData.h"
-#include "gamedata/records/player/WeaponBulletData.h"
+#include "gamedata/records/BossData.h"
+#include "gamedata/records/IntensifyData.h"
+#include "gamedata/records/WeaponBulletData.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>
@@ -25,8 +24,7 @@ protected:
         for (const Point place : places)
             waves.push_back(addWave(row, place));
         addRow(waves);
-        addRow({}, kNever);
-        beginFight();
+        beginEndlessFight();
         step(static_cast<int>(places.size()));
     }
 
@@ -56,7 +54,7 @@ protected:
 
 TEST_F(Collisions, AShotHitsEveryEnemyThatItTouchesWithTheStrengthenedAttack)
 {
-    HeronData::sharedData()->userEntity()->planeLevels[0] = 2;
+    user().planeLevels[0] = 2;
     tables().intensifyDatas.row(0)->attackRates[2] = 1.55f;
     beginWith(addEnemyRow(), {kSpot, kSpot + Point(30, 0), kSpot + Point(31, 0)});
     const Ref<WeaponBullet> shot = fire(shotRow(), kSpot);
@@ -135,6 +133,94 @@ TEST_F(Collisions, ABombShotHurtsThroughItsMirroredExplosion)
     ASSERT_EQ(field().blasts().size(), 1u);
     EXPECT_EQ(field().blasts()[0]->getPosX(), kSpot.x - 30);
     EXPECT_EQ(field().blasts()[0]->getAttack(kMainWeapon), 10);
+}
+
+// Each shot leaves kMuzzle straight up, a path on which no target stands.
+struct Guidance {
+    const char* name;
+    bool homes;
+    bool withEnemy;
+    bool withBoss;
+    int enemyHp;
+    int bossHp;
+};
+
+constexpr Guidance kGuidances[] = {
+    {"HomingAtAnEnemy", true, true, false, 90, 0},
+    {"HomingPrefersTheBoss", true, true, true, 100, 990},
+    {"HomingAtNothing", true, false, false, 0, 0},
+    {"AimedAtAnEnemy", false, true, false, 90, 0},
+    {"AimedPrefersTheBoss", false, true, true, 100, 990},
+    {"AimedAtNothing", false, false, false, 0, 0},
+};
+
+class GuidedShot : public Collisions, public testing::WithParamInterface<Guidance> {};
+
+TEST_P(GuidedShot, FindsItsTargetOrFliesStraightOn)
+{
+    constexpr Point kMuzzle{400, 200};
+    const Guidance& wanted = GetParam();
+    if (wanted.withBoss)
+        addBossRow(1);
+    beginEndlessFight();
+    ASSERT_TRUE(!wanted.withBoss || awaitBossFight());
+    if (wanted.withEnemy) {
+        EnemyPlane* parked = EnemyPlane::create(addEnemyRow(), battle(), 1);
+        parked->initTrack({TrackGroup::create("1,0;-1,0,-1")}, kSpot.x, kSpot.y);
+        field().addEnemy(parked);
+    }
+
+    WeaponBulletData* row = shotRow();
+    row->speed = 10;
+    const Ref<WeaponBullet> shot = fire(row, kMuzzle);
+    shot->setDir(90);
+    if (wanted.homes)
+        shot->setFollow(0.02f);
+    else
+        shot->setAim();
+    ASSERT_TRUE(stepUntil([&] { return shot->isDead(); }));
+
+    EXPECT_EQ(wanted.withEnemy ? enemy(0)->getHp() : 0, wanted.enemyHp);
+    EXPECT_EQ(wanted.withBoss ? boss()->getHp(0) : 0, wanted.bossHp);
+    EXPECT_EQ(std::abs(shot->getPosX() - kMuzzle.x) < 1, !wanted.withEnemy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Collisions, GuidedShot, testing::ValuesIn(kGuidances),
+                         [](const auto& each) { return each.param.name; });
+
+TEST_F(Collisions, ASplittingShotIsHarmlessAndItsExplosionFiresOneBurst)
+{
+    beginWith(addEnemyRow(), {kSpot});
+    WeaponBulletData* fragments = tables().weaponBulletDatas.emplace_back(shotRow());
+    fragments->shootType = WeaponBulletData::Pattern::Fan;
+    fragments->shootParams = {3, 60, 120};
+    fragments->shotsPerBurst = 1;
+    const int explosion = addBlastGroup(10);
+    const Ref<WeaponBullet> shot = fire(shotRow(), kSpot + Point(25, 0));
+    shot->setDivideData(10, explosion, 2, tables().weaponBulletDatas.count() - 1);
+
+    ASSERT_TRUE(stepUntil([&] { return shot->isDead(); }));
+    EXPECT_THAT(hitPoints(), ElementsAre(100));
+    step(60);
+    ASSERT_EQ(field().weaponBullets().size(), 3u);
+    EXPECT_EQ(field().weaponBullets()[1]->getPosX(), kSpot.x + 25 + 30);
+    EXPECT_TRUE(field().blasts().empty());
+}
+
+TEST_F(Collisions, OnlyABossFormThatRamsCostsALifeAndItTakesNoHarm)
+{
+    addBossRow(2);
+    tables().bossLarGroups.back()[1]->collideAttack = 100;
+    beginFight();
+    for (const int livesLeft : {3, 2}) {
+        ASSERT_TRUE(awaitBossFight());
+        plane().initPos(Point(boss()->getPosX(), boss()->getPosY()) - plane().getBodyAEPosition());
+        step();
+        EXPECT_EQ(stock(kItemLife), livesLeft);
+        EXPECT_EQ(boss()->getHp(boss()->getFormIndex()), 1000);
+        plane().initPos(kPlanePlace);
+        battle()->hurtBoss(1000);
+    }
 }
 
 TEST_F(Collisions, AKillScoresAndInARampageTakesItsOwnBulletsAlong)

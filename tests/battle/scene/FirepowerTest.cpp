@@ -1,15 +1,13 @@
-#include "app/SceneManager.h"
 #include "battle/entities/enemy/EnemyPlane.h"
 #include "battle/entities/player/WeaponBullet.h"
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/GS_Game.h"
 #include "battle/scene/stage/StageScript.h"
-#include "gamedata/business/FightBusiness.h"
-#include "gamedata/client/Client.h"
-#include "gamedata/records/stage/EnemyAction.h"
+#include "gamedata/records/EnemyAction.h"
 #include "gamedata/tables/GameData.h"
 #include "support/GameFixture.h"
+#include "support/GameParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,18 +18,18 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kLaserPlane = 4;
 
 // The shipped fighters in a real fight, against one large target that neither moves nor fires.
-class Firepower : public GameFixture, public testing::WithParamInterface<int> {
+class Firepower : public GameFixture, public GameParts, public testing::WithParamInterface<int> {
 protected:
     Firepower() { options.draw = false; }
 
     void startFight(int planeId)
     {
-        ASSERT_TRUE(stepUntil([] { return SceneManager::getInstance()->getGameStateId() != kStateLaunch; }));
+        ASSERT_TRUE(stepUntil([] { return state() != kStateLaunch; }));
         step(kFramesPerSecond);
         GS_Game::loadStage(1);
-        client::fight().planeId = planeId;
+        fight().planeId = planeId;
         ASSERT_TRUE(stepUntil([this] {
-            m_game = SceneManager::getInstance()->getBattle();
+            m_game = battle();
             return m_game && m_game->getState() == kBattleStateFight;
         }));
         // The first rows would open dialogues.
@@ -41,7 +39,7 @@ protected:
 
     void addTarget()
     {
-        const auto& rows = GameData::sharedGameData()->getEnemyDatas();
+        const auto& rows = tables().getEnemyDatas();
         const auto cruiser =
             std::ranges::find_if(rows, [](const auto& row) { return row->animName == "cruiser"; });
         ASSERT_NE(cruiser, rows.end());

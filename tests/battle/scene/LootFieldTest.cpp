@@ -42,8 +42,7 @@ TEST_F(Loot, AKillDropsItsCrystalsAtThePlanesRateAndTheyFlyToThePlane)
 {
     tables().intensifyDatas.row(0)->crystalRates[0] = 1.5f;
     addRow({addCarrier(addLootRow(Kind::FallingCrystal, 5, 3))});
-    addRow({}, kNever);
-    beginFight();
+    beginEndlessFight();
     const long long before = stock(kItemCrystal);
     EXPECT_EQ(armedCount(), 0);
 
@@ -70,8 +69,7 @@ TEST_F(Loot, EnemiesDropSuppliesOnlyInTheFirstPlayOfTheFirstStage)
 
 TEST_F(Loot, EachKindGrantsItsOwnButArmamentNotAfterABoss)
 {
-    addRow({}, kNever);
-    beginFight();
+    beginEndlessFight();
     stock(kItemBomb) = 0;
     const auto pickUpOneOfEach = [&] {
         for (const Kind kind : {Kind::Weapon, Kind::Wingman, Kind::Bomb, Kind::Shield, Kind::BossLoot})
@@ -97,8 +95,7 @@ TEST_F(Loot, EachKindGrantsItsOwnButArmamentNotAfterABoss)
 // A supply's range is 120 points, which makes a reach of 53.7, or 169.7 during a transformation.
 TEST_F(Loot, ThePullReachesFurtherDuringATransformation)
 {
-    addRow({}, kNever);
-    beginFight();
+    beginEndlessFight();
     stock(kItemBomb) = 0;
     const LootData* bomb = addLootRow(Kind::Bomb);
     for (const float distance : {50.0f, 60.0f, 180.0f})

@@ -17,8 +17,8 @@ protected:
 
 TEST_F(CutSceneTest, TheOpeningShowsItsCaptionsAndHandsOverToTheBattleBuiltInAdvance)
 {
-    SceneManager::getInstance()->createTempFightScene();
-    const Ref<GS_Game> built = SceneManager::getInstance()->getTempFightScene();
+    scenes().createTempFightScene();
+    const Ref<GS_Game> built = scenes().getTempFightScene();
     enter(kStateOpening);
     EXPECT_TRUE(isStored(IPersistenceConst::USER_PLAYED_CG_KEY));
 
@@ -30,7 +30,7 @@ TEST_F(CutSceneTest, TheOpeningShowsItsCaptionsAndHandsOverToTheBattleBuiltInAdv
     ASSERT_TRUE(stepUntil([&] { return !first() && !second(); }, kFilmFrames));
     EXPECT_EQ(state(), kStateOpening);
     ASSERT_TRUE(stepUntil([] { return state() == kStateBattle; }, kFilmFrames));
-    EXPECT_EQ(SceneManager::getInstance()->getBattle(), built.get());
+    EXPECT_EQ(battle(), built.get());
 }
 
 TEST_F(CutSceneTest, ASkippedOpeningLoadsABattleWhenNoneWasBuilt)
@@ -39,8 +39,7 @@ TEST_F(CutSceneTest, ASkippedOpeningLoadsABattleWhenNoneWasBuilt)
     press(kAnywhere);
     press(kAnywhere);
     ASSERT_TRUE(stepUntil([] { return state() == kStateBattle; }, kSettleFrames));
-    GS_Game* battle = SceneManager::getInstance()->getBattle();
-    EXPECT_TRUE(stepUntil([&] { return battle->getPlane() != nullptr; }));
+    EXPECT_TRUE(stepUntil([&] { return battle()->getPlane() != nullptr; }));
 }
 
 TEST_F(CutSceneTest, TheEndingIsStoredAtOnceAndCannotBeShortened)

@@ -6,11 +6,13 @@
 #include "screens/hangar/Strengthening.h"
 #include "services/storage/UserDefaultUtil.h"
 #include "support/MenuFixture.h"
+#include "support/Taps.h"
 #include "ui/popups/PopupUIManager.h"
 
 #include <algorithm>
 
 using namespace engine;
+using namespace taps;
 
 namespace {
 
@@ -22,31 +24,11 @@ constexpr Point kChest{420, 120};
 constexpr Point kMagnetCard{80, 235};
 constexpr Point kConfirmBuy{370, 362};
 constexpr Point kConfirmCancel{110, 362};
-constexpr int kNoPopUp = -1;
-
-template <class T>
-std::vector<T*> findAll(Node* node)
-{
-    std::vector<T*> found;
-    for (Node* child : node->getChildren()) {
-        if (T* match = dynamic_cast<T*>(child))
-            found.push_back(match);
-        else
-            std::ranges::copy(findAll<T>(child), std::back_inserter(found));
-    }
-    return found;
-}
 
 class HangarTest : public MenuFixture {
 protected:
     static int selected() { return static_cast<GS_Main*>(screen())->getSelectedPlane(); }
     static int stored(const char* key) { return UserDefaultUtil::getInstance()->loadIntData(key); }
-
-    static int topPopUp()
-    {
-        const PopupUIItem* top = PopupUIManager::getInstance()->getLastUI();
-        return top ? top->getUIId() : kNoPopUp;
-    }
 
     void swipe(float from, float to)
     {
@@ -257,12 +239,12 @@ TEST_F(HangarTest, EveryPlaneFiresInBothFormsAndLeavesNothingBehind)
         press(kNext);
         SCOPED_TRACE(selected());
         for (const bool energy : {false, true, false}) {
-            const std::vector<XPlane*> planes = findAll<XPlane>(screen());
+            const std::vector<XPlane*> planes = findNodes<XPlane>(screen());
             ASSERT_EQ(planes.size(), 1u);
             ASSERT_TRUE(stepUntil([&] { return planes[0]->isEnergy() == energy; }, 240));
             step(90);
-            EXPECT_FALSE(findAll<WeaponBullet>(screen()).empty());
-            EXPECT_LT(findAll<WeaponBullet>(screen()).size(), 200u);
+            EXPECT_FALSE(findNodes<WeaponBullet>(screen()).empty());
+            EXPECT_LT(findNodes<WeaponBullet>(screen()).size(), 200u);
         }
     }
 }

@@ -1,16 +1,19 @@
 #include "app/Utilities.h"
 #include "battle/scene/GS_Game.h"
+#include "gamedata/client/HeronData.h"
 #include "gamedata/profile/IPersistenceConst.h"
 #include "gamedata/profile/UserBusiness.h"
 #include "platform/PayPoint.h"
 #include "screens/lottery/LotteryDraws.h"
 #include "services/storage/UserDefaultUtil.h"
 #include "support/MenuFixture.h"
+#include "support/Taps.h"
 #include "ui/popups/PopupUIManager.h"
 
 #include <gmock/gmock.h>
 
 using namespace engine;
+using namespace taps;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -20,7 +23,7 @@ namespace {
 
 // In a view of 480 x 854.
 constexpr Point kDrawOnce{140, 196}, kDrawFive{340, 196}, kLeave{414, 665};
-constexpr Point kCloseResult{427, 639}, kTakePlane{240, 263}, kRewardOk{240, 127};
+constexpr Point kCloseResult{427, 639}, kTakePlane{240, 263};
 constexpr Point kBuy{350, 367}, kCancel{110, 367};
 constexpr Point kRefuse{143, 236}, kContinue{337, 236}, kStay{426, 642};
 constexpr int kRevealFrames = 220;
@@ -37,11 +40,6 @@ std::vector<LotteryEntity> tableOf(const std::vector<ItemInstance>& prizes, int 
     return table;
 }
 
-long long saved(int item)
-{
-    return UserDefaultUtil::getInstance()->loadLongData(std::to_string(item));
-}
-
 class Lottery : public MenuFixture {
 protected:
     static void setTable(std::vector<LotteryEntity> table)
@@ -53,10 +51,9 @@ protected:
     {
         enter(kStateHangar);
         GS_Game::loadStage(0);
-        ASSERT_TRUE(
-            stepUntil([] { return state() == kStateBattle && !Utilities::getInstance()->getLoadingAnim(); }));
+        ASSERT_TRUE(stepUntil([] { return state() == kStateBattle && !isLoading(); }));
         fight().isCleared = true;
-        SceneManager::getInstance()->getBattle()->checkFightWin();
+        battle()->checkFightWin();
         step(kSettleFrames);
     }
 
@@ -73,14 +70,6 @@ protected:
     {
         for (const Point button : buttons)
             press(button);
-    }
-
-    static std::vector<int> popUps()
-    {
-        std::vector<int> ids;
-        for (const PopupUIItem* item : PopupUIManager::getInstance()->getUIArray())
-            ids.push_back(item->getUIId());
-        return ids;
     }
 };
 
@@ -168,7 +157,7 @@ TEST_F(Lottery, ABatchWithBothPlanesEndsAtTheRewardsOk)
     EXPECT_THAT(popUps(), ElementsAre(kPopUpLottery));
     step(kRevealFrames);
     EXPECT_THAT(popUps(), ElementsAre(kPopUpLottery, kPopUpReward));
-    press(kRewardOk);
+    press(kPlaneRewardOk);
     EXPECT_THAT(popUps(), ElementsAre(kPopUpAccount));
 }
 
@@ -178,7 +167,7 @@ TEST_F(Lottery, ItGoesOnAfterTheFourthPlaneAndEndsWithTheFifth)
     setPayments(Payments::Accept);
     pressAll({kDrawFive, kBuy});
     step(kRevealFrames);
-    pressAll({kRewardOk, kDrawOnce, kBuy, kDrawOnce});
+    pressAll({kPlaneRewardOk, kDrawOnce, kBuy, kDrawOnce});
     EXPECT_THAT(popUps(), ElementsAre(kPopUpLottery));
     press(kTakePlane);
     EXPECT_THAT(popUps(), ElementsAre(kPopUpAccount));
@@ -201,7 +190,7 @@ TEST_F(Lottery, DrawsPaidForInTheNextFightComeOnceAndOutlastItsLoss)
     setPayments(Payments::Hold);
     pressAll({kDrawFive, kBuy, kBuy, kCancel, kLeave, kRefuse});
     GS_Game::loadStage(0);
-    ASSERT_TRUE(stepUntil([] { return !Utilities::getInstance()->getLoadingAnim(); }));
+    ASSERT_TRUE(stepUntil([] { return !isLoading(); }));
     ASSERT_THAT(popUps(), IsEmpty());
     const long long magnets = user().count(kItemMagnet);
 

@@ -1,21 +1,20 @@
-#include "app/SceneManager.h"
 #include "app/Utilities.h"
 #include "battle/scene/GS_Game.h"
 #include "engine/core/Notifications.h"
-#include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserBusiness.h"
-#include "gamedata/profile/UserEntity.h"
 #include "screens/hangar/GS_Main.h"
 #include "screens/shop/DiscountGiftPopUpUI.h"
 #include "screens/shop/TheThirdPlaneUnlock.h"
-#include "support/GameFixture.h"
+#include "support/MenuFixture.h"
+#include "support/Taps.h"
 #include "ui/popups/PopupUIManager.h"
 #include "ui/popups/UIEvent.h"
 
 #include <gmock/gmock.h>
 
 using namespace engine;
+using namespace taps;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -23,31 +22,23 @@ namespace {
 
 constexpr Point kPackBuy{240, 170};
 constexpr Point kPackClose{396, 618};
-constexpr Point kPlaneRewardOk{240, 127};
 constexpr Point kThirdPlaneBuy{240, 207};
 constexpr Point kThirdPlaneClose{433, 655};
 constexpr int kOpeningFrames = 10;
 
 // The hangar of a player who has seen the opening and taken today's gift.
-class Shop : public GameFixture {
+class Shop : public MenuFixture {
 protected:
+    Shop() { options.draw = true; }
+
     void SetUp() override
     {
-        GameFixture::SetUp();
-        user().isPlayedCG = user().todayIsBuyDailyGift = true;
-        SceneManager::getInstance()->replaceGameState(kStateHangar);
+        ASSERT_NO_FATAL_FAILURE(MenuFixture::SetUp());
+        scenes().replaceGameState(kStateHangar);
         step(kOpeningFrames);
     }
 
-    static UserEntity& user() { return *HeronData::sharedData()->userEntity(); }
-    static GS_Main* hangar() { return dynamic_cast<GS_Main*>(SceneManager::getInstance()->getGameState()); }
-    static std::vector<int> popUps()
-    {
-        std::vector<int> ids;
-        for (const PopupUIItem* item : PopupUIManager::getInstance()->getUIArray())
-            ids.push_back(item->getUIId());
-        return ids;
-    }
+    static GS_Main* hangar() { return dynamic_cast<GS_Main*>(screen()); }
 };
 
 // The battle screen of a player who has just cleared the second stage.
@@ -64,9 +55,6 @@ protected:
         setPayments(Payments::Accept);
     }
 
-    static GS_Game* battle() { return dynamic_cast<GS_Game*>(SceneManager::getInstance()->getGameState()); }
-    static FightBusiness& fight() { return *HeronData::sharedData()->fightBusiness(); }
-    static bool isLoading() { return Utilities::getInstance()->getLoadingAnim(); }
     void press(Point button)
     {
         step(kOpeningFrames);
@@ -147,7 +135,7 @@ TEST_F(Shop, APackThatArrivesDuringAFightOutlastsItsLoss)
     step(kOpeningFrames);
     tap(kPackBuy);
     tap(kPackClose);
-    HeronData::sharedData()->fightBusiness()->initFightData();
+    fight().initFightData();
     ASSERT_TRUE(releasePayment());
     step(2);
     const auto stock = user().itemCounts;

@@ -6,8 +6,10 @@
 #include "gamedata/tables/GameData.h"
 #include "screens/stagemap/StagePath.h"
 #include "support/MenuFixture.h"
+#include "support/Taps.h"
 
 using namespace engine;
+using namespace taps;
 
 namespace {
 

@@ -15,17 +15,6 @@ constexpr Point kSoundSwitch{49, 57};
 constexpr Point kService{439, 57};
 constexpr Point kCloseService{422, 601};
 
-const XLabel* findLabel(const Node* node, const std::string& text)
-{
-    if (const auto* label = dynamic_cast<const XLabel*>(node); label && label->getString() == text)
-        return label;
-    for (const Node* child : node->getChildren()) {
-        if (const XLabel* label = findLabel(child, text))
-            return label;
-    }
-    return nullptr;
-}
-
 class MainMenuSceneTest : public MenuFixture {
 protected:
     void SetUp() override
@@ -36,7 +25,7 @@ protected:
 
     static bool showsPage(const std::string& heading)
     {
-        const XLabel* label = findLabel(Utilities::getInstance()->getLayer(), heading);
+        const XLabel* label = findLabel(heading, Utilities::getInstance()->getLayer(), Among::All);
         return label && std::abs(label->getToWorldPosition().x - 240) < 10;
     }
 

@@ -1,6 +1,5 @@
 #include "battle/entities/player/XPlane.h"
 
-#include "bake/core/ByteWriter.h"
 #include "battle/entities/player/Wingman.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/profile/UserEntity.h"
@@ -36,51 +35,30 @@ protected:
         makePlane(0);
     }
 
-    static bake::ByteWriter table(int rows)
-    {
-        bake::ByteWriter out;
-        out.writeInt(1);
-        out.writeText("table");
-        out.writeInt(rows);
-        return out;
-    }
-
     static void writePlanes()
     {
-        bake::ByteWriter out = table(kPlaneCount);
-        for (int row = 0; row < kPlaneCount; ++row) {
-            out.writeInt(kMain);
-            out.writeFloat(0);
-            out.writeInt(kEnergy);
-            for (const char* name : {"hull", "hull", "flash", "flash"})
-                out.writeText(name);
-            out.writeInt(0);
-            out.writeByte(-1);
-            out.writeInt(0);
-            out.writeFloat(80);
-            out.writeFloat(100);
-            out.writeText("");
-            out.writeText("");
-        }
-        writeDeflated("data/plane_data.xd", out);
+        const bake::Cells row{int(kMain),     0.0, int(kEnergy), "hull", "hull", "flash", "flash", 0,
+                              bake::Byte{-1}, 0,   80.0,         100.0,  "",     ""};
+        writeTable("data/plane_data.xd", std::vector(kPlaneCount, row));
     }
 
     // One pair at grades 0 and 1, and no row for grade 2.
     static void writeWingmen()
     {
-        bake::ByteWriter out = table(2);
-        for (const int grade : {0, 1}) {
-            out.writeShort(0);
-            out.writeInt(1);
-            out.writeShort(grade);
-            out.writeText(std::to_string(kWingmanMain));
-            out.writeFloat(0);
-            out.writeText(std::to_string(kWingmanEnergy));
-            for (const char* text : {"escort,escort", "escort;escort", "50,-10", "55"})
-                out.writeText(text);
-            out.writeFloat(0);
-        }
-        writeDeflated("data/wingman_data.xd", out);
+        const auto row = [](int grade) -> bake::Cells {
+            return {bake::Short{0},
+                    1,
+                    bake::Short{grade},
+                    std::to_string(kWingmanMain),
+                    0.0,
+                    std::to_string(kWingmanEnergy),
+                    "escort,escort",
+                    "escort;escort",
+                    "50,-10",
+                    "55",
+                    0.0};
+        };
+        writeTable("data/wingman_data.xd", {row(0), row(1)});
     }
 
     static void addWeapons()

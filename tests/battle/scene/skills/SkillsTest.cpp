@@ -16,8 +16,7 @@ protected:
             addLootRow(LootData::Kind::BouncingCrystal, row == 4 ? 3 : 1);
         if (!waves.empty())
             addRow(waves);
-        addRow({}, kNever);
-        beginFight();
+        beginEndlessFight();
     }
     void tapBomb() { tap(battle()->hud().getBombButton()->getPosition()); }
     void tapShield() { tap(battle()->hud().getShieldButton()->getPosition()); }

@@ -2,7 +2,7 @@
 #include "anim/CallbackStruct.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/nodes/ColorLayer.h"
-#include "ui/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 #include "ui/text/TimeDisplayer.h"
 #include "ui/text/XLabelNumber.h"
 #include "ui/text/XStyledLabel.h"

@@ -14,6 +14,7 @@
 #include "gamedata/spare/NMarsShow.h"
 #include "gamedata/spare/NReady.h"
 #include "services/io/BinaryReadUtil.h"
+#include "support/ReadRow.h"
 #include "support/Scratch.h"
 
 #include <gmock/gmock.h>
@@ -23,17 +24,6 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 
 namespace {
-
-// Reads one row, which must be consumed to its last byte.
-template <class T>
-void readRow(T& record, std::string_view row)
-{
-    const std::string bytes = spell(row);
-    BinaryReadUtil* reader = BinaryReadUtil::createWithContent({bytes.begin(), bytes.end()});
-    record.load(reader, 1);
-    EXPECT_EQ(reader->remaining(), 0) << row;
-    EXPECT_FALSE(reader->hasOverrun()) << row;
-}
 
 class ClientRecords : public testing::Test {
 protected:

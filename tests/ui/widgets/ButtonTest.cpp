@@ -1,4 +1,4 @@
-#include "ui/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 #include "ui/input/XActionEvent.h"
 #include "ui/spare/XMultiTouchButton.h"
 #include "ui/widgets/XButtonGroup.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "ui/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 #include "ui/text/rich/NRichTextData.h"
 #include "ui/text/rich/RichTextLabel.h"
 

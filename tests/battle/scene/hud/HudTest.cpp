@@ -3,41 +3,30 @@
 #include "battle/scene/hud/MagnetOffer.h"
 #include "engine/io/Files.h"
 #include "support/BattleFixture.h"
+#include "support/NodeSearch.h"
+#include "support/Taps.h"
 #include "ui/text/XLabelNumber.h"
 
 using namespace engine;
+using namespace taps;
 
 namespace {
-
-constexpr Point kBombButton{36, 140};
-constexpr Point kShieldButton{444, 140};
-constexpr Point kOpenSky{240, 400};
 
 class Hud : public BattleFixture {
 protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
-        addRow({}, kNever);
-        beginFight();
+        beginEndlessFight();
     }
 };
 
-void collectNumbers(const Node* node, std::vector<int>& numbers)
-{
-    if (!node->isVisible())
-        return;
-    if (const auto* label = dynamic_cast<const XLabelNumber*>(node))
-        numbers.push_back(label->getNum());
-    for (const Node* child : node->getChildren())
-        collectNumbers(child, numbers);
-}
-
 // In the order of drawing.
-std::vector<int> shownNumbers(const Node* node)
+std::vector<int> shownNumbers(Node* node)
 {
     std::vector<int> numbers;
-    collectNumbers(node, numbers);
+    for (const XLabelNumber* label : findNodes<XLabelNumber>(node, Among::Visible))
+        numbers.push_back(label->getNum());
     return numbers;
 }
 

@@ -1,5 +1,5 @@
 #include "engine/actions/Actions.h"
-#include "ui/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 #include "ui/actions/XFadeTo.h"
 #include "ui/actions/XProgressTo.h"
 #include "ui/actions/XRemove.h"

@@ -1,12 +1,9 @@
 #include "battle/scene/stage/BossFlow.h"
 
-#include "battle/entities/enemy/Boss.h"
 #include "battle/scene/LootField.h"
 #include "engine/audio/Audio.h"
-#include "gamedata/records/enemy/BossData.h"
 #include "services/sound/SoundIds.h"
 #include "support/BattleFixture.h"
-#include "support/EnemyFixture.h"
 
 using namespace engine;
 
@@ -14,30 +11,7 @@ namespace {
 
 class BossFight : public BattleFixture {
 protected:
-    // Each form has 1000 hit points and leaves two crystals.
-    EnemyAction* addBossRow(int formCount)
-    {
-        EnemyFixture::writeAnimations("enemy/test-boss.am",
-                                      {{0, 1}, {5, 1}, {7, 1}, {8, 1}, {13, 1}, {15, 1}});
-        Table<BossData>& forms = tables().bossLarGroups.emplace_back();
-        for (int i = 0; i < formCount; ++i) {
-            BossData* form = forms.emplace_back(BossData::create());
-            form->setAnimation("enemy/", "test-boss", "test");
-            form->hp = 1000;
-            form->appearY = 720;
-            form->hasLoot = true;
-            form->lootTypes = {addLootRow(LootData::Kind::BouncingCrystal, 2)->lootRowId};
-        }
-        EnemyAction* row = addRow({static_cast<int>(tables().bossLarGroups.size()) - 1});
-        row->actionType = EnemyAction::Type::LargeBoss;
-        return row;
-    }
-    static Boss* boss() { return battle()->getBoss(); }
     static bool isWarning() { return battle()->bossFlow().isWarning(); }
-    bool awaitFight()
-    {
-        return stepUntil([] { return boss() && boss()->isDamageable() && !plane().isPauseShoot(); });
-    }
 };
 
 TEST_F(BossFight, WarningFormChangeDeathAndOnToTheNextRow)
@@ -50,7 +24,7 @@ TEST_F(BossFight, WarningFormChangeDeathAndOnToTheNextRow)
     EXPECT_NEAR(framesUntil(boss), 72 + 36 + 60 + 24, 5);
     EXPECT_TRUE(plane().isPauseShoot());
     EXPECT_EQ(framesUntil([] { return !isWarning(); }), 24);
-    ASSERT_TRUE(awaitFight());
+    ASSERT_TRUE(awaitBossFight());
 
     const Ref<EnemyBullet> bullet = addBullet({400, 700});
     battle()->hurtBoss(1100);
@@ -59,7 +33,7 @@ TEST_F(BossFight, WarningFormChangeDeathAndOnToTheNextRow)
     step();
     EXPECT_EQ(boss()->getFormIndex(), 1);
     EXPECT_EQ(battle()->loot().items().size(), 2u);
-    ASSERT_TRUE(awaitFight());
+    ASSERT_TRUE(awaitBossFight());
     EXPECT_EQ(boss()->getHp(1), 900);
 
     battle()->hurtBoss(900);
@@ -76,7 +50,7 @@ TEST_F(BossFight, ItShedsLootAtEachStepOfItsHitPoints)
 {
     addBossRow(1);
     begin();
-    ASSERT_TRUE(awaitFight());
+    ASSERT_TRUE(awaitBossFight());
     boss()->initHurtLoot("0.25," + std::to_string(addLootRow(LootData::Kind::FallingCrystal, 3)->lootRowId));
     battle()->hurtBoss(600);
     step(2);
@@ -87,7 +61,7 @@ TEST_F(BossFight, AFormChangeWaitsForTheBomb)
 {
     addBossRow(2);
     begin();
-    ASSERT_TRUE(awaitFight());
+    ASSERT_TRUE(awaitBossFight());
     stock(kItemBomb) = 1;
     battle()->showBomb();
     battle()->hurtBoss(1000);
@@ -109,7 +83,7 @@ TEST_F(BossFight, ItsDialoguesComeBeforeAtTheThresholdAndAfterWhileTheScriptIsHe
     EXPECT_FALSE(isTalking());
     EXPECT_EQ(GS_Game::getEnemyActionIndex(0), 0);
 
-    ASSERT_TRUE(awaitFight());
+    ASSERT_TRUE(awaitBossFight());
     battle()->hurtBoss(599);
     EXPECT_EQ(framesUntil(isTalking, 10), -1);
     battle()->hurtBoss(1);
@@ -126,11 +100,11 @@ TEST_F(BossFight, ASecondBossGetsItsMusicBack)
     addBossRow(1);
     addBossRow(1);
     begin();
-    ASSERT_TRUE(awaitFight());
+    ASSERT_TRUE(awaitBossFight());
     battle()->hurtBoss(1000);
     ASSERT_TRUE(stepUntil(isWarning));
     EXPECT_FALSE(Audio::isMusicPlaying());
-    ASSERT_TRUE(awaitFight());
+    ASSERT_TRUE(awaitBossFight());
     EXPECT_TRUE(Audio::isMusicPlaying());
     EXPECT_EQ(Audio::currentMusic(), kMusicBoss);
 }

@@ -3,33 +3,29 @@
 #include "bake/art/Art.h"
 #include "bake/core/Runner.h"
 #include "bake/particles/Particles.h"
+#include "support/Scratch.h"
 
 #include <gmock/gmock.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 // A content folder of the test's own, with its cache and resources beside it.
 class BakeFixture : public testing::Test {
 protected:
-    ~BakeFixture() override { std::filesystem::remove_all(m_root); }
-
     void write(const std::string& source, const std::string& text)
     {
-        bake::writeFile(m_root + "/content/" + source, text);
+        m_root.write("content/" + source, text);
     }
     void writeSvg(const std::string& source, const std::string& body)
     {
         write(source, "<svg>" + body + "</svg>");
     }
-    std::string resource(const std::string& path) const { return m_root + "/resources/" + path; }
+    std::string resource(const std::string& path) const { return m_root / ("resources/" + path); }
 
     bake::RunSummary run()
     {
-        plan.emplace(m_root + "/content", m_root + "/cache");
+        plan.emplace(m_root / "content", m_root / "cache");
         art = bake::planArt(*plan);
         bake::planParticles(*plan);
-        return bake::runPlan(*plan, m_root + "/resources");
+        return bake::runPlan(*plan, m_root / "resources");
     }
 
     bake::Image image(const std::string& path) const { return art->gallery.image(path, plan->cache()); }
@@ -38,5 +34,5 @@ protected:
     std::shared_ptr<const bake::Art> art;
 
 private:
-    std::string m_root = testing::TempDir() + "heron-bake-" + std::to_string(getpid());
+    ScratchFolder m_root;
 };

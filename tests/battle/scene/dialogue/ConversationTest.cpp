@@ -2,26 +2,23 @@
 
 #include "battle/scene/stage/StageScript.h"
 #include "support/BattleFixture.h"
+#include "support/Taps.h"
 #include "ui/overlays/SpeakerPair.h"
 #include "ui/text/XStyledLabel.h"
 
 using namespace engine;
+using namespace taps;
 using Mode = Conversation::Mode;
 using LineState = SpeakerPair::LineState;
 
 namespace {
-
-constexpr Point kBombButton{36, 140};
-constexpr Point kShieldButton{444, 140};
-constexpr Point kOpenSky{240, 400};
 
 class Talk : public BattleFixture {
 protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
-        addRow({}, kNever);
-        beginFight();
+        beginEndlessFight();
     }
 
     // Every line has six characters that show, and stays so long.

@@ -1,11 +1,8 @@
 #include "battle/scene/stage/StageScript.h"
 
-#include "app/SceneManager.h"
 #include "app/Utilities.h"
 #include "battle/scene/Entities.h"
 #include "battle/scene/stage/StageEnd.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserEntity.h"
 #include "support/BattleFixture.h"
 
 using namespace engine;
@@ -96,7 +93,7 @@ TEST_F(Script, TheEndWaitsForExplosionsThenThePlaneFliesOffAndTheStageIsSaved)
 
     EXPECT_GT(framesUntil([] { return fight().isCleared; }), 0);
     step(100);
-    EXPECT_EQ(HeronData::sharedData()->userEntity()->curActivateMaxStage, 1);
+    EXPECT_EQ(user().curActivateMaxStage, 1);
     EXPECT_EQ(Utilities::getInstance()->getPopPanels().size(), 1u);
 }
 
@@ -110,7 +107,7 @@ protected:
         EXPECT_EQ(battle()->getState(), kBattleStateDataError);
         EXPECT_FALSE(Utilities::getInstance()->isAllMessageClosed());
         pressBack();
-        EXPECT_TRUE(stepUntil([] { return SceneManager::getInstance()->getGameStateId() == kStateHangar; }));
+        EXPECT_TRUE(stepUntil([] { return state() == kStateHangar; }));
         EXPECT_EQ(stock(kItemLife), 3);
     }
 };

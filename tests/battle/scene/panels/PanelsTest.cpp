@@ -1,108 +1,64 @@
-#include "app/SceneManager.h"
 #include "app/Utilities.h"
 #include "battle/entities/player/XPlane.h"
 #include "battle/scene/GS_Game.h"
-#include "gamedata/business/FightBusiness.h"
 #include "gamedata/business/GiftBusiness.h"
-#include "gamedata/client/Client.h"
-#include "gamedata/client/HeronData.h"
-#include "gamedata/profile/UserBusiness.h"
-#include "gamedata/profile/UserEntity.h"
 #include "services/storage/UserDefaultUtil.h"
-#include "support/GameFixture.h"
+#include "support/MenuFixture.h"
+#include "support/Taps.h"
 #include "ui/popups/PopupUILayer.h"
 #include "ui/popups/PopupUIManager.h"
 
 #include <algorithm>
 
 using namespace engine;
+using namespace taps;
 
 namespace {
 
 // In a view of 480 x 854.
-constexpr Point kResume{240, 359}, kBombEntry{240, 607}, kShieldEntry{240, 532}, kQuitEntry{240, 457};
 constexpr Point kYes{335, 409}, kNo{145, 409};
-constexpr Point kShopBuy{240, 369}, kShopClose{422, 601};
 constexpr Point kGiftBag{240, 227}, kOfferBuy{240, 180};
-constexpr Point kOneItemOk{240, 334}, kThreeItemsOk{240, 259}, kPlaneOk{240, 127};
+constexpr Point kOneItemOk{240, 334}, kThreeItemsOk{240, 259};
 constexpr Point kRestartYes{340, 384};
 constexpr Point kOnlyResultButton{240, 369}, kContinue{335, 369}, kToHangar{145, 369};
-constexpr int kSettleFrames = 15;
+constexpr int kPanelFrames = 15;
 constexpr int kLongFrames = 2000;
 
 using Ids = std::vector<int>;
-using Stock = std::array<long long, 3>;
-
-UserEntity& user()
-{
-    return *HeronData::sharedData()->userEntity();
-}
-
-FightBusiness& fight()
-{
-    return client::fight();
-}
-
-GS_Game* battle()
-{
-    return dynamic_cast<GS_Game*>(SceneManager::getInstance()->getGameState());
-}
-
-int gameState()
-{
-    return SceneManager::getInstance()->getGameStateId();
-}
-
-Ids popUps()
-{
-    Ids ids;
-    for (const PopupUIItem* item : PopupUIManager::getInstance()->getUIArray())
-        ids.push_back(item->getUIId());
-    return ids;
-}
-
 // Lives, shields and bombs.
-Stock stock()
-{
-    return {user().count(kItemLife), user().count(kItemShield), user().count(kItemBomb)};
-}
-
-Stock savedStock()
-{
-    const auto saved = [](int item) {
-        return UserDefaultUtil::getInstance()->loadLongData(
-            UserBusiness::genPersistenceKeyByPersistenceId(item));
-    };
-    return {saved(kItemLife), saved(kItemShield), saved(kItemBomb)};
-}
+using Stock = std::array<long long, 3>;
 
 constexpr Stock kStartingStock{2, 1, 1};
 
-class Panels : public GameFixture {
+class Panels : public MenuFixture {
 protected:
-    Panels() { options.draw = false; }
-
     void SetUp() override
     {
-        GameFixture::SetUp();
-        user().isPlayedCG = user().todayIsBuyDailyGift = true;
+        ASSERT_NO_FATAL_FAILURE(MenuFixture::SetUp());
         // A replay of the first stage, which tells no story.
         user().curActivateMaxStage = 1;
-        SceneManager::getInstance()->replaceGameState(kStateHangar);
+        scenes().replaceGameState(kStateHangar);
         GS_Game::loadStage(0);
         ASSERT_TRUE(reaches(kBattleStateFight));
     }
+
+    static Stock heldStock()
+    {
+        return {user().count(kItemLife), user().count(kItemShield), user().count(kItemBomb)};
+    }
+    static Stock savedStock() { return {saved(kItemLife), saved(kItemShield), saved(kItemBomb)}; }
 
     bool reaches(kBattleState state)
     {
         return stepUntil([=] { return battle() && battle()->getState() == state; }, kLongFrames);
     }
 
+    // Panels open by themselves here, so this one also waits beforehand.
     void press(Point button)
     {
-        step(kSettleFrames);
+        step(kPanelFrames);
         tap(button);
-        step(kSettleFrames);
+        step(kPanelFrames);
     }
 
     void pause()
@@ -157,8 +113,8 @@ TEST_F(Panels, QuittingAsksFirstAndGivesBackWhatTheFightUsed)
     ASSERT_EQ(battle()->getState(), kBattleStatePause);
     press(kQuitEntry);
     press(kYes);
-    EXPECT_EQ(gameState(), kStateHangar);
-    EXPECT_EQ(stock(), kStartingStock);
+    EXPECT_EQ(state(), kStateHangar);
+    EXPECT_EQ(heldStock(), kStartingStock);
 }
 
 TEST_F(Panels, AShopLeadsBackToWhereItWasOpenedFrom)
@@ -183,7 +139,7 @@ TEST_F(Panels, LosingAndDecliningLeadsToTheHangar)
     EXPECT_EQ(hostCalls("pay 4"), 1);
     EXPECT_EQ(popUps(), Ids{});
     press(kNo);
-    EXPECT_EQ(gameState(), kStateHangar);
+    EXPECT_EQ(state(), kStateHangar);
     EXPECT_EQ(savedStock(), kStartingStock);
 }
 
@@ -197,7 +153,7 @@ TEST_F(Panels, TheHealthPackRevivesOnceItsRewardIsConfirmed)
     press(kThreeItemsOk);
     EXPECT_EQ(battle()->getState(), kBattleStateFight);
     EXPECT_FALSE(battle()->getPlane()->isDead());
-    EXPECT_EQ(stock(), (Stock{2, 1, 2}));
+    EXPECT_EQ(heldStock(), (Stock{2, 1, 2}));
 }
 
 TEST_F(Panels, AHealthPackPaidAfterTheFightAddsToTheRestoredStock)
@@ -207,7 +163,7 @@ TEST_F(Panels, AHealthPackPaidAfterTheFightAddsToTheRestoredStock)
     press(kYes);
     press(kNo);
     ASSERT_TRUE(releasePayment());
-    step(kSettleFrames);
+    step(kPanelFrames);
     EXPECT_EQ(savedStock(), (Stock{4, 2, 2}));
 }
 
@@ -264,13 +220,13 @@ TEST_F(Panels, APlaneBoughtFromTheGiftBagCanRestartTheStage)
     ASSERT_EQ(popUps(), Ids{IUIConst::kPopUpLimitTimeGift});
     setPayments(Payments::Accept);
     press(kOfferBuy);
-    const Stock bought = stock();
-    press(kPlaneOk);
+    const Stock bought = heldStock();
+    press(kPlaneRewardOk);
     ASSERT_EQ(popUps(), Ids{IUIConst::kPopUpRestartFight});
     press(kRestartYes);
     ASSERT_TRUE(reaches(kBattleStateFight));
     EXPECT_EQ(fight().planeId, 4);
-    EXPECT_EQ(stock(), bought);
+    EXPECT_EQ(heldStock(), bought);
     pause();
     press(kGiftBag);
     EXPECT_EQ(popUps(), Ids{});
@@ -282,7 +238,7 @@ TEST_F(Panels, TheFirstLossInTheFourthStageBringsTheDiscount)
     battle()->gotoReborn();
     EXPECT_EQ(popUps(), Ids{IUIConst::kPopUpDiscountGift});
     press(kNo);
-    EXPECT_EQ(gameState(), kStateBattle);
+    EXPECT_EQ(state(), kStateBattle);
 }
 
 using Result = Panels;
@@ -318,7 +274,7 @@ TEST_F(Result, TheGuideLeavesOnlyTheWayToTheHangar)
     press(kContinue);
     ASSERT_EQ(popUps(), Ids{IUIConst::kPopUpAccount});
     press(kToHangar);
-    EXPECT_EQ(gameState(), kStateHangar);
+    EXPECT_EQ(state(), kStateHangar);
 }
 
 TEST_F(Result, TheLastStageLeadsToTheEnding)
@@ -326,7 +282,7 @@ TEST_F(Result, TheLastStageLeadsToTheEnding)
     user().isBuyLimitTimeGift = true;
     win(kLastStageIndex, kLastStageIndex);
     press(kContinue);
-    EXPECT_EQ(gameState(), kStateEnding);
+    EXPECT_EQ(state(), kStateEnding);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "bake/core/ByteWriter.h"
 #include "gamedata/business/FightBusiness.h"
 #include "gamedata/client/HeronData.h"
 #include "gamedata/records/effects/BlastData.h"
@@ -19,6 +18,8 @@
 #include "gamedata/tables/NLevelData.h"
 #include "services/io/BinaryReadUtil.h"
 #include "support/GameFixture.h"
+#include "support/MadeUpFiles.h"
+#include "support/ReadRow.h"
 #include "support/Scratch.h"
 
 #include <gmock/gmock.h>
@@ -39,12 +40,8 @@ std::string repeated(std::string_view text, int times)
 template <class T>
 T* read(std::string_view row)
 {
-    const std::string bytes = spell(row);
-    BinaryReadUtil* reader = BinaryReadUtil::createWithContent({bytes.begin(), bytes.end()});
     T* record = T::create();
-    record->load(reader, 1);
-    EXPECT_EQ(reader->remaining(), 0);
-    EXPECT_FALSE(reader->hasOverrun());
+    readRow(*record, row);
     return record;
 }
 
@@ -289,16 +286,9 @@ protected:
         engine::Files::setResourceRoot(engine::Files::writableFolder() + "resources");
     }
 
-    static void writeInflated(const std::string& path, const std::string& bytes)
-    {
-        bake::ByteWriter writer;
-        writer.writeBytes(bytes);
-        bake::writeFile(engine::Files::fullPath(path), writer.deflated());
-    }
-
     static void write(const std::string& path, const std::string& countAndRows)
     {
-        writeInflated(path, spell("00000001 'table'" + countAndRows));
+        writeDeflated(path, spell("00000001 'table'" + countAndRows));
     }
 
     template <class T>
@@ -409,7 +399,7 @@ TEST_F(TableStore, SurvivesGarbage)
             for (int i = 0; i < length; ++i)
                 bytes += kLetters[random() % kLetters.size()];
         }
-        writeInflated("data/t.xd", bytes);
+        writeDeflated("data/t.xd", bytes);
         const int objectsBefore = engine::Object::liveCount();
         for (int type = 0; type <= 32; ++type)
             store->loadData("t.xd", TableType(type));

@@ -9,6 +9,7 @@
 #include "gamedata/profile/UserBusiness.h"
 #include "gamedata/profile/UserEntity.h"
 #include "services/storage/UserDefaultUtil.h"
+#include "support/GameParts.h"
 #include "support/Scratch.h"
 
 #include <filesystem>
@@ -25,7 +26,7 @@ using News = MarqueeEntity::Type;
 constexpr long long kDay = 24 * 3600;
 
 // The client data on a set clock, with a saves folder and a copy of the baked tables of its own.
-class Economy : public testing::Test {
+class Economy : public testing::Test, public GameParts {
 protected:
     void SetUp() override
     {
@@ -61,7 +62,7 @@ protected:
         data().userBusiness()->saveUserData(true);
     }
     // Lives, bombs, shields, crystals.
-    static std::vector<long long> stock()
+    static std::vector<long long> holdings()
     {
         return {user().count(kItemLife), user().count(kItemBomb), user().count(kItemShield),
                 user().count(kItemCrystal)};
@@ -75,8 +76,6 @@ protected:
     }
 
     static HeronData& data() { return *HeronData::sharedData(); }
-    static UserEntity& user() { return *data().userEntity(); }
-    static FightBusiness& fight() { return *data().fightBusiness(); }
     static GiftBusiness& gifts() { return *data().giftBusiness(); }
     static std::deque<MarqueeEntity>& news() { return data().marqueeBusiness()->queue(); }
     static UserDefaultUtil& store() { return *UserDefaultUtil::getInstance(); }
@@ -98,7 +97,7 @@ TEST_F(Economy, AFirstRunCreatesTheProfileAndASecondFindsIt)
     EXPECT_FALSE(user().isFirstEnterGame);
     EXPECT_EQ(user().userId, id);
     EXPECT_EQ(user().firstGameDatetime, 1'750'000'000);
-    EXPECT_THAT(stock(), ElementsAre(2, 1, 1, 6'000'000'000));
+    EXPECT_THAT(holdings(), ElementsAre(2, 1, 1, 6'000'000'000));
     EXPECT_THAT(data().userBusiness()->getOwnPlaneVector(), ElementsAre(0, 3));
     EXPECT_EQ(data().userBusiness()->getOwnBestPlaneId(), 3);
     EXPECT_EQ(gifts().getLimitCountGiftRemainCount(), 47);
@@ -212,7 +211,7 @@ TEST_F(Economy, ALostFightRefundsWhatWasUsedDropsItsCrystalsAndKeepsPurchases)
     fight().resetData();
     data().userBusiness()->saveUserData(false);
     restart();
-    EXPECT_THAT(stock(), ElementsAre(2, 1, 6, 500));
+    EXPECT_THAT(holdings(), ElementsAre(2, 1, 6, 500));
     EXPECT_EQ(user().curActivateMaxStage, 0);
     EXPECT_TRUE(data().userBusiness()->isOwnPlaneByPlaneId(4));
 }
@@ -223,7 +222,7 @@ TEST_F(Economy, TheHealthPackTopsUpAndNeverLowers)
     user().itemCounts[kItemShield] = 3;
     fight().buyHp();
     restart();
-    EXPECT_THAT(stock(), ElementsAre(2, 2, 3, 0));
+    EXPECT_THAT(holdings(), ElementsAre(2, 2, 3, 0));
 }
 
 TEST_F(Economy, TheFirstDeathInTheFourthStageIsToldOnce)

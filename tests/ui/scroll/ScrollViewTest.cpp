@@ -1,4 +1,4 @@
-#include "ui/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 #include "ui/scroll/XScrollView.h"
 
 using namespace engine;

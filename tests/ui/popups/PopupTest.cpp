@@ -1,5 +1,5 @@
 #include "engine/core/Notifications.h"
-#include "ui/WidgetFixture.h"
+#include "support/WidgetFixture.h"
 #include "ui/popups/MessageBox.h"
 #include "ui/popups/PopupUILayer.h"
 #include "ui/popups/PopupUIManager.h"
