@@ -31,8 +31,8 @@ public:
     // the end of the frame. A switch asked for while another runs is carried out when that one has ended.
     void replaceGameState(int id, GSLayer* layer = nullptr);
 
-    // The first battle, loaded in advance for the opening cut-scene to hand over to. It is kept until a battle
-    // becomes the current state; from then on, and if none was built, the getter gives null.
+    // The first battle, loaded in advance for the opening cut-scene to hand over to. It is kept until a
+    // battle becomes the current state; from then on, and if none was built, the getter gives null.
     void createTempFightScene();
     GS_Game* getTempFightScene();
 

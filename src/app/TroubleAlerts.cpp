@@ -14,7 +14,8 @@ using namespace engine;
 void TroubleAlerts::poll()
 {
     if (Settings::hasFailedToSave() && !std::exchange(m_hasToldOfSave, true)) {
-        XTool::getSharedPlatformFunction()->showAlert("无法保存进度", "磁盘已满或存档文件夹不可写，原存档未受影响。");
+        XTool::getSharedPlatformFunction()->showAlert("无法保存进度",
+                                                      "磁盘已满或存档文件夹不可写，原存档未受影响。");
         // The alert would cover the fight.
         if (GS_Game* battle = SceneManager::getInstance()->getBattle())
             battle->openPausePopUpUI();

@@ -9,8 +9,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "gamedata/records/DialogueData.h"
-#include "gamedata/records/IntensifyData.h"
+#include "gamedata/client/Client.h"
+#include "gamedata/records/player/IntensifyData.h"
+#include "gamedata/records/stage/DialogueData.h"
 #include "services/sound/NSound.h"
 #include "support/BattleFixture.h"
 #include "support/Taps.h"
@@ -154,7 +155,7 @@ TEST_P(EitherBattle, TypesALineAtItsOwnPaceWithOrWithoutItsVoice)
     line.lineText = std::string(30, 'a');
     line.voiceId = kSoundEnding;
     // A voice that is asked for now shows among the missing files.
-    const std::string voice = GS_Game::sound().getSoundFile(kSoundEnding);
+    const std::string voice = client::sound().getSoundFile(kSoundEnding);
     Audio::unloadEffect(voice);
     takeResourcesAway();
 

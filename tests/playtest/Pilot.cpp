@@ -60,14 +60,14 @@ bool isFightOver()
 {
     const GS_Game* game = SceneManager::getInstance()->getBattle();
     return game && !Utilities::getInstance()->getLoadingAnim() &&
-           (GS_Game::fight().isCleared || game->getState() == kBattleStateRevive);
+           (client::fight().isCleared || game->getState() == kBattleStateRevive);
 }
 
 // Null while there is nothing for a pilot to do.
 GS_Game* battleToFly()
 {
     GS_Game* game = SceneManager::getInstance()->getBattle();
-    if (!game || GS_Game::fight().isCleared || !PopupUIManager::getInstance()->isEmptyOfArray())
+    if (!game || client::fight().isCleared || !PopupUIManager::getInstance()->isEmptyOfArray())
         return nullptr;
     constexpr kBattleState kFlyable[] = {kBattleStateLoading, kBattleStateReady, kBattleStateFight,
                                          kBattleStateDialogue, kBattleStateStageOver};

@@ -201,7 +201,10 @@ void Battlefield::playShotEffects(WeaponBullet& shot)
         shot.die();
     }
     if (shot.isPassBlast())
-        play({.id = shot.getPassBlastType(), .at = at, .mirrored = shot.isMirror(), .direction = shot.getDir()});
+        play({.id = shot.getPassBlastType(),
+              .at = at,
+              .mirrored = shot.isMirror(),
+              .direction = shot.getDir()});
 }
 
 void Battlefield::homeShot(WeaponBullet& shot)

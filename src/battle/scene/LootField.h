@@ -17,8 +17,8 @@ class Node;
 }
 
 // The pick-ups of a fight: how they are dropped, pulled to the plane and granted. Each enemy that carries
-// loot has an idle pick-up waiting here, unseen, which its drop takes over; those that are left at the stage's
-// end are pulled in with the rest. Speeds are points per 60-fps frame.
+// loot has an idle pick-up waiting here, unseen, which its drop takes over; those that are left at the
+// stage's end are pulled in with the rest. Speeds are points per 60-fps frame.
 class LootField {
 public:
     explicit LootField(GS_Game& game) : m_game(game) {}

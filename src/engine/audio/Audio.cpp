@@ -134,7 +134,8 @@ void Audio::playMusic(std::string_view path, bool loop)
     state().musicPath = track;
     if (!state().hasDevice)
         return;
-    state().music = Mix_LoadMUS_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE);
+    state().music =
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())), SDL_TRUE);
     if (state().music)
         Mix_PlayMusic(state().music, loop ? kForever : 1);
     else

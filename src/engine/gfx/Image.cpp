@@ -31,7 +31,8 @@ bool isSoundPng(std::span<const uint8_t> file)
     constexpr size_t kChunkFrame = 12;
     constexpr size_t kWidthOffset = 16;
     constexpr size_t kEndChunk = 0x49454E44;
-    for (size_t at = kFirstChunk; at + kChunkFrame <= file.size(); at += kChunkFrame + numberAt(file, at, 4)) {
+    for (size_t at = kFirstChunk; at + kChunkFrame <= file.size();
+         at += kChunkFrame + numberAt(file, at, 4)) {
         if (numberAt(file, at + 4, 4) == kEndChunk)
             return at >= kWidthOffset + 8 &&
                    numberAt(file, kWidthOffset, 4) * numberAt(file, kWidthOffset + 4, 4) <= kMostPixels;
@@ -48,7 +49,8 @@ bool isSoundJpeg(std::span<const uint8_t> file)
     for (size_t at = 2; at + kHeightOffset + 4 <= file.size() && file[at] == kMarker;
          at += 2 + numberAt(file, at + 2, 2)) {
         if (std::ranges::count(kFrames, file[at + 1]) > 0)
-            return numberAt(file, at + kHeightOffset, 2) * numberAt(file, at + kHeightOffset + 2, 2) <= kMostPixels;
+            return numberAt(file, at + kHeightOffset, 2) * numberAt(file, at + kHeightOffset + 2, 2) <=
+                   kMostPixels;
     }
     return false;
 }

@@ -1,9 +1,9 @@
 #include "battle/entities/effects/Blast.h"
 #include "battle/entities/enemy/EnemyLaser.h"
 #include "battle/entities/player/WeaponBullet.h"
-#include "gamedata/records/BossData.h"
-#include "gamedata/records/IntensifyData.h"
-#include "gamedata/records/WeaponBulletData.h"
+#include "gamedata/records/enemy/BossData.h"
+#include "gamedata/records/player/IntensifyData.h"
+#include "gamedata/records/player/WeaponBulletData.h"
 #include "support/BattleFixture.h"
 
 #include <gmock/gmock.h>

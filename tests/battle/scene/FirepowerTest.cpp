@@ -4,7 +4,7 @@
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/GS_Game.h"
 #include "battle/scene/stage/StageScript.h"
-#include "gamedata/records/EnemyAction.h"
+#include "gamedata/records/stage/EnemyAction.h"
 #include "gamedata/tables/GameData.h"
 #include "support/GameFixture.h"
 #include "support/GameParts.h"
