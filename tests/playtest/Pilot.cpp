@@ -60,7 +60,8 @@ bool isFightOver()
 {
     const GS_Game* game = SceneManager::getInstance()->getBattle();
     return game && !Utilities::getInstance()->getLoadingAnim() &&
-           (client::fight().isCleared || game->getState() == kBattleStateRevive);
+           (GS_Game::fight().isCleared || game->getState() == kBattleStateRevive ||
+            game->getState() == kBattleStateDataError);
 }
 
 // Null while there is nothing for a pilot to do.

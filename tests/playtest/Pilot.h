@@ -22,7 +22,7 @@ public:
 
     explicit Pilot(GameDriver& driver) : m_driver(driver) {}
 
-    // Until the stage is cleared, the fight needs a decision that is not a pilot's, or the frames are spent.
+    // Until the stage is cleared, the revive panel or the data error opens, or the frames are spent.
     Record fly(int frames);
 
 private:
