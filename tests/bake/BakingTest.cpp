@@ -1,6 +1,8 @@
 #include "bake/art/Container.h"
 #include "support/BakeFixture.h"
 
+#include <filesystem>
+
 using namespace bake;
 using namespace std::string_literals;
 using testing::ElementsAre;

@@ -4,7 +4,6 @@
 #include "battle/scene/Entities.h"
 #include "battle/scene/LootField.h"
 #include "battle/scene/dialogue/Conversation.h"
-#include "battle/scene/dialogue/SpeakerPair.h"
 #include "battle/scene/stage/StageScript.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@
 #include "services/sound/NSound.h"
 #include "support/BattleFixture.h"
 #include "support/Taps.h"
+#include "ui/overlays/SpeakerPair.h"
 
 #include <gmock/gmock.h>
 
@@ -169,6 +169,7 @@ TEST_P(EitherBattle, TypesALineAtItsOwnPaceWithOrWithoutItsVoice)
 
 TEST_P(EitherBattle, HeedsOrIgnoresADialogueAtTheBossHitPoints)
 {
+    constexpr int kTriggerFirstFormHp = 3;
     EnemyAction* row = addBossRow(1);
     row->hasDialogue = true;
     row->dialogues = {{addDialogue(), kTriggerFirstFormHp, 400}};

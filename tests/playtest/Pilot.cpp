@@ -60,7 +60,7 @@ bool isFightOver()
 {
     const GS_Game* game = SceneManager::getInstance()->getBattle();
     return game && !Utilities::getInstance()->getLoadingAnim() &&
-           (GS_Game::fight().isCleared || game->getState() == kBattleStateRevive ||
+           (client::fight().isCleared || game->getState() == kBattleStateRevive ||
             game->getState() == kBattleStateDataError);
 }
 
