@@ -71,7 +71,7 @@ void UtilitiesSpare::onAnimationFileMd5CheckFail(std::string file)
 
 PopPanel* UtilitiesSpare::getTopPopPanel() const
 {
-    return isAllPopPanelClosed() ? nullptr : overlay().getPopPanels().back().get();
+    return overlay().isAllMessageClosed() ? nullptr : overlay().getPopPanels().back().get();
 }
 
 int UtilitiesSpare::getPopPanelCount() const

@@ -28,7 +28,7 @@ class UtilitiesSpare : public AnimationDelegate,
 public:
     ~UtilitiesSpare() override;
 
-    // Null when the stack is empty.
+    // Null unless a message box is open.
     PopPanel* getTopPopPanel() const;
     int getPopPanelCount() const;
     bool isAllPopPanelClosed() const { return getPopPanelCount() == 0; }

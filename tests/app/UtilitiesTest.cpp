@@ -75,7 +75,7 @@ TEST_F(Overlay, TouchesGoDownTheStackKeysAndStepsGoUp)
                      "abc"
                      "bc");
     EXPECT_EQ(overlay().getPopPanelCount(), 2);
-    EXPECT_EQ(overlay().getTopPopPanel(), overlay().getPopPanels().back());
+    EXPECT_EQ(overlay().getTopPopPanel(), nullptr) << "it answers only while a message box is open";
 }
 
 TEST_F(Overlay, ASecondMessageReplacesTheFirstWithoutTellingItsDelegate)
@@ -218,7 +218,7 @@ TEST_F(Overlay, ADialogueGoesOnByTapsAndByItsWaits)
     }
     Listener listener;
     overlay().showDialogue(0, &listener);
-    const Ref<Dialogue> dialogue = static_cast<Dialogue*>(overlay().getTopPopPanel());
+    const Ref<Dialogue> dialogue = static_cast<Dialogue*>(overlay().getPopPanels().back().get());
     const auto reaches = [&](int line, SpeakerPair::LineState state) {
         return stepUntil([&] { return dialogue->getLineIndex() == line && dialogue->getState() == state; });
     };

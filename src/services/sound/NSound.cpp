@@ -169,7 +169,8 @@ void NSound::musicVolumeReset()
 
 void NSound::unloadEffect(kSound id)
 {
-    Audio::unloadEffect(getSoundFile(id));
+    if (const std::string& file = getSoundFile(id); !file.empty())
+        Audio::unloadEffect(file);
 }
 
 void NSound::pauseEffect(int handle)
