@@ -29,7 +29,7 @@ FightBusiness* FightBusiness::createWithAttribute()
 void FightBusiness::initFightData()
 {
     resetData();
-    unlockedStageAtStart = client::user().curActivateMaxStage;
+    startMaxStage = client::user().curActivateMaxStage;
     isCleared = isBossKilled = isStarted = hasBought = false;
     boughtLives = boughtBombs = boughtShields = boughtMagnets = boughtCrystals = 0;
     startCrystals = client::user().count(kItemCrystal);
@@ -42,7 +42,7 @@ void FightBusiness::initFightData()
 void FightBusiness::resetData()
 {
     score = crystals = kills = deaths = 0;
-    unlockedStageAtStart = 0;
+    startMaxStage = 0;
     isEnergy = isPreBossDialogueShown = isBossAllowed = false;
 }
 
@@ -100,5 +100,5 @@ bool FightBusiness::isFirstDeadInStage4()
 
 bool FightBusiness::isSpecialStage() const
 {
-    return stageIndex == kSpecialStage && unlockedStageAtStart == kSpecialStage;
+    return stageIndex == kSpecialStage && startMaxStage == kSpecialStage;
 }

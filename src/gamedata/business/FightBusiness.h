@@ -26,11 +26,11 @@ public:
 
     // True once in a profile's life, which it stores.
     bool isFirstDeadInStage4();
-    bool isDropDialogueLootStage1() const { return stageIndex == 0 && unlockedStageAtStart == 0; }
+    bool isDropDialogueLootStage1() const { return stageIndex == 0 && startMaxStage == 0; }
     bool isSpecialStage() const;
 
     int stageIndex = 0;
-    int unlockedStageAtStart = 0;
+    int startMaxStage = 0;
     int planeId = 0;
 
     int score = 0;

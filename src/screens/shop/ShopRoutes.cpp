@@ -103,7 +103,7 @@ void startThirdStage()
 {
     if (!isAfterSecondStage())
         return;
-    client::fight().unlockedStageAtStart = kThirdStage;
+    client::fight().startMaxStage = kThirdStage;
     GS_Game::loadStage(kThirdStage);
 }
 

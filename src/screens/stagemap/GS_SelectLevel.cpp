@@ -240,7 +240,7 @@ void GS_SelectLevel::markChosen(int index)
 
     FightBusiness& fight = client::fight();
     fight.stageIndex = index;
-    fight.unlockedStageAtStart = m_highestUnlocked;
+    fight.startMaxStage = m_highestUnlocked;
 }
 
 void GS_SelectLevel::openDetails()

@@ -62,7 +62,7 @@ TEST_F(Loot, EnemiesDropSuppliesOnlyInTheFirstPlayOfTheFirstStage)
     step();
     battle()->hurtEnemy(enemy(0), 100);
     EXPECT_EQ(armedCount(), 1);
-    fight().unlockedStageAtStart = 1;
+    fight().startMaxStage = 1;
     battle()->hurtEnemy(enemy(1), 100);
     EXPECT_EQ(armedCount(), 1);
 }

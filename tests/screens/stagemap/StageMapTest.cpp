@@ -44,7 +44,7 @@ TEST_F(StageMapTest, SortieWithoutChoosingLoadsTheNewestStage)
     enterWithUnlocked(5);
     EXPECT_TRUE(showsDetails());
     EXPECT_EQ(fight().stageIndex, 5);
-    EXPECT_EQ(fight().unlockedStageAtStart, 5);
+    EXPECT_EQ(fight().startMaxStage, 5);
     tap(kSortie);
     EXPECT_TRUE(stepUntil([] { return state() == kStateBattle; }));
     EXPECT_EQ(fight().stageIndex, 5);
@@ -64,7 +64,7 @@ TEST_F(StageMapTest, PassedStagesCanBeChosenOnlyAfterTheFourth)
     drag(150, 450);
     press({370, kChosenY - 220 + 300});
     EXPECT_EQ(fight().stageIndex, 3);
-    EXPECT_EQ(fight().unlockedStageAtStart, 4);
+    EXPECT_EQ(fight().startMaxStage, 4);
     EXPECT_TRUE(showsDetails());
 }
 

@@ -40,9 +40,9 @@ constexpr int kDigitGap = -4;
 constexpr float kBannerRise = 100;
 constexpr float kBannerScale = 1.37f;
 
-int unlockedStageAtStart()
+int startMaxStage()
 {
-    return client::fight().unlockedStageAtStart;
+    return client::fight().startMaxStage;
 }
 
 } // namespace
@@ -96,7 +96,7 @@ void AccountPopUpUI::addButtons()
 {
     m_continueButton = layout::addButton(m_rows, m_buttons, yellowButton("gameUI/gameUI/jiesuan-zi5.png"),
                                          centered(kButtonsHeight));
-    if (unlockedStageAtStart() < kLastOpeningStage)
+    if (startMaxStage() < kLastOpeningStage)
         return;
     m_continueButton->setPosition(rightOfPair(m_continueButton, kButtonsHeight));
     m_hangarButton = layout::addButton(this, m_buttons, blueButton("gameUI/gameUI/jiesuan-zi6.png"),
@@ -114,7 +114,7 @@ void AccountPopUpUI::addGuide()
 
 bool AccountPopUpUI::isShowGuide()
 {
-    return unlockedStageAtStart() == kLastOpeningStage && !client::user().isStrengthenGuide &&
+    return startMaxStage() == kLastOpeningStage && !client::user().isStrengthenGuide &&
            client::user().planeLevel(client::userBusiness().getOwnBestPlaneId()) < kMaxPlaneLevel;
 }
 
@@ -127,7 +127,7 @@ void AccountPopUpUI::reveal()
     unfold(m_board);
     if (m_hangarButton)
         m_hangarButton->setVisible(true);
-    if (unlockedStageAtStart() > kLastOpeningStage && client::gifts().isShowDiscountGiftInFightResult()) {
+    if (startMaxStage() > kLastOpeningStage && client::gifts().isShowDiscountGiftInFightResult()) {
         if (auto* offer = DiscountGiftPopUpUI::createWithAttribute(this, DiscountGiftPopUpUI::kContextResult))
             offer->show(IUIConst::kPopUpDiscountGift);
     }
@@ -164,7 +164,7 @@ void AccountPopUpUI::actionPerformed(XActionEvent* event)
     if (isClosed())
         return;
     close();
-    if (event->getSource() == m_continueButton && unlockedStageAtStart() <= kLastOpeningStage &&
+    if (event->getSource() == m_continueButton && startMaxStage() <= kLastOpeningStage &&
         client::fight().stageIndex < kLastOpeningStage)
         goOn();
     else
@@ -178,13 +178,13 @@ void AccountPopUpUI::goOn()
     // An offer leads on by itself.
     if (fight.stageIndex == kStageBeforeOffers && battle && battle->checkGift())
         return;
-    fight.unlockedStageAtStart = fight.stageIndex + 1;
+    fight.startMaxStage = fight.stageIndex + 1;
     GS_Game::loadStage(fight.stageIndex + 1);
 }
 
 void AccountPopUpUI::leaveBattle()
 {
     const bool hasWonTheGame = client::fight().stageIndex == kLastStageIndex &&
-                               unlockedStageAtStart() == kLastStageIndex && !client::user().isGamePass;
+                               startMaxStage() == kLastStageIndex && !client::user().isGamePass;
     SceneManager::getInstance()->replaceGameState(hasWonTheGame ? kStateEnding : kStateHangar);
 }

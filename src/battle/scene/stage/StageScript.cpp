@@ -179,7 +179,7 @@ void StageScript::openDialogue(const EnemyAction& row)
 void StageScript::checkDialogueOf(const EnemyPlane& enemy)
 {
     const FightBusiness& fight = client::fight();
-    const bool replaysFirstStage = fight.stageIndex == 0 && fight.unlockedStageAtStart > 0;
+    const bool replaysFirstStage = fight.stageIndex == 0 && fight.startMaxStage > 0;
     if (replaysFirstStage || m_game.isDialogueShowing())
         return;
     const EnemyAction* row = currentRow();

@@ -79,7 +79,7 @@ protected:
     void win(int stage, int unlocked)
     {
         fight().stageIndex = stage;
-        fight().unlockedStageAtStart = user().curActivateMaxStage = unlocked;
+        fight().startMaxStage = user().curActivateMaxStage = unlocked;
         fight().isCleared = true;
         battle()->setState(kBattleStateStageOver);
         battle()->checkFightWin();
