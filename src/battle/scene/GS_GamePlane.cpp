@@ -114,9 +114,9 @@ void GS_Game::cyclePlane()
         scheduleOnce(&GS_Game::offerRevive, kReviveOfferSeconds);
         return;
     }
-    sucReborn();
+    // The shield first, so that the plane flies in showing it.
     stock::add(kItemShield, 1);
-    refreshShieldLabel();
+    sucReborn();
 }
 
 // Under a panel or a dialogue the offer waits: cyclePlane() asks again when the fight goes on.

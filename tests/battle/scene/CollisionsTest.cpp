@@ -268,6 +268,7 @@ TEST_F(Collisions, ARammedPlaneWithLivesLeftFliesInAgainWithAShield)
     EXPECT_EQ(fight().kills, 1);
     EXPECT_TRUE(stepUntil([] { return plane().isInView(); }));
     EXPECT_EQ(stock(kItemShield), 1);
+    EXPECT_TRUE(plane().isShieldShown());
     EXPECT_EQ(plane().getHp(), 100);
     EXPECT_EQ(battle()->getState(), kBattleStateFight);
 }
