@@ -1,6 +1,7 @@
 #include "battle/scene/GS_Game.h"
 
 #include "battle/entities/player/XPlane.h"
+#include "battle/scene/Stock.h"
 #include "battle/scene/panels/BattlePack.h"
 #include "battle/scene/panels/GiftBag.h"
 #include "battle/scene/panels/RevivePanel.h"
@@ -72,4 +73,7 @@ void GS_Game::refreshStock()
     refreshBombLabel();
     refreshHpLabel();
     refreshShieldLabel();
+    // A gift may bring the first shield of the fight, which the plane should show at once.
+    if (m_plane && !m_plane->isDead() && stock::count(kItemShield) > 0 && !m_plane->isShieldShown())
+        m_plane->shieldOn(m_plane->getShieldExtraTime());
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr Point kYes{335, 409}, kNo{145, 409};
 constexpr Point kGiftBag{240, 227}, kOfferBuy{240, 180};
 constexpr Point kOneItemOk{240, 334}, kThreeItemsOk{240, 259};
-constexpr Point kRestartYes{340, 384};
+constexpr Point kRestartYes{340, 384}, kRestartNo{140, 384};
 constexpr Point kOnlyResultButton{240, 369}, kContinue{335, 369}, kToHangar{145, 369};
 constexpr int kPanelFrames = 15;
 constexpr int kLongFrames = 2000;
@@ -230,6 +230,26 @@ TEST_F(Panels, APlaneBoughtFromTheGiftBagCanRestartTheStage)
     pause();
     press(kGiftBag);
     EXPECT_EQ(popUps(), Ids{});
+}
+
+TEST_F(Panels, ShieldsFromTheGiftBagShowAtOnce)
+{
+    // Spending the last shield offers more; declined, the fight goes on without one.
+    user().itemCounts[kItemShield] = 0;
+    battle()->getPlane()->shieldOff();
+    press(kShopClose);
+    ASSERT_TRUE(reaches(kBattleStateFight));
+    ASSERT_FALSE(battle()->getPlane()->isShieldShown());
+    pause();
+    press(kGiftBag);
+    setPayments(Payments::Accept);
+    press(kOfferBuy);
+    press(kPlaneRewardOk);
+    press(kRestartNo);
+    press(kResume);
+    ASSERT_TRUE(reaches(kBattleStateFight));
+    EXPECT_GT(user().count(kItemShield), 0);
+    EXPECT_TRUE(battle()->getPlane()->isShieldShown());
 }
 
 TEST_F(Panels, TheFirstLossInTheFourthStageBringsTheDiscount)
