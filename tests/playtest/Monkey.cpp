@@ -1,11 +1,16 @@
 #include "playtest/Monkey.h"
 
+#include "app/SceneManager.h"
+#include "app/Utilities.h"
+#include "battle/scene/GS_Game.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "playtest/Words.h"
 #include "services/Common.h"
 #include "support/GameDriver.h"
 #include "support/NodeSearch.h"
+#include "ui/popups/PopupUIManager.h"
 #include "ui/widgets/XButton.h"
 
 using namespace engine;
@@ -13,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSecondsInADay = 24 * 60 * 60;
+// The back key alone changes some screen every few hundred frames; five minutes without a change is stuck.
+constexpr int kFramesWithoutWayOn = 5 * 60 * 60;
 
 } // namespace
 
@@ -22,13 +29,38 @@ void Monkey::play(int frames)
 {
     const GameDriver::Payments payments = m_driver.payments();
     m_lastFrame = m_driver.frame() + frames;
+    m_screen = screen();
+    m_screenSince = m_driver.frame();
     while (m_driver.frame() < m_lastFrame) {
         act();
         // Often at once, to land inside the short windows in which screens change.
         step(roll(3) == 0 ? 0 : roll(20));
         m_driver.takeHostCalls();
+        checkWayOn();
     }
     m_driver.setPayments(payments);
+}
+
+std::string Monkey::screen() const
+{
+    std::string text = "state " + std::to_string(SceneManager::getInstance()->getGameStateId());
+    if (const GS_Game* battle = SceneManager::getInstance()->getBattle())
+        text += ", battle " + std::to_string(battle->getState());
+    text += ", pop-ups";
+    for (const auto& item : PopupUIManager::getInstance()->getUIArray())
+        text += " " + std::to_string(static_cast<int>(item->getUIId()));
+    return text + (Utilities::getInstance()->isAllMessageClosed() ? "" : ", a message");
+}
+
+void Monkey::checkWayOn()
+{
+    if (std::string now = screen(); now != m_screen) {
+        m_screen = std::move(now);
+        m_screenSince = m_driver.frame();
+    } else if (m_driver.frame() - m_screenSince >= kFramesWithoutWayOn) {
+        throw Failure("no way on from " + m_screen + " in " + std::to_string(kFramesWithoutWayOn) +
+                      " frames");
+    }
 }
 
 void Monkey::step(int frames)

@@ -21,6 +21,7 @@
 #include "gamedata/tables/GameData.h"
 #include "services/sound/NSound.h"
 #include "services/util/XTool.h"
+#include "ui/overlays/LoadingAnimation.h"
 
 using namespace engine;
 
@@ -66,8 +67,11 @@ void GS_Game::cycleLoading()
         finishAdvanceBattle();
     } else if (m_loading == Loading::Starting && m_loadingFrames++ == kFramesBeforeProgress) {
         m_loading = Loading::Running;
-        if (Utilities::getInstance()->getLoadingAnim()) {
-            Utilities::getInstance()->showLoadingProgressAnim();
+        if (const LoadingAnimation* panel = Utilities::getInstance()->getLoadingAnim()) {
+            if (panel->isPlayable())
+                Utilities::getInstance()->showLoadingProgressAnim();
+            else
+                gotoCrcError();
             return;
         }
         // Entered without the loading panel, which would have called the steps.

@@ -57,6 +57,9 @@ bool LoadingAnimation::init(int stateId)
     m_progressElement->setAttackFrameCallback(
         CallbackStruct::create([this](Node*) { loadingProgressAnimCallback(); }));
     m_introElement->startAnimation(kIntro, false);
+    m_playable = m_introElement->isPlaying() &&
+                 m_exitElement->getAnimationTime(kExit) != AnimationPlayer::kNone &&
+                 m_progressElement->getAnimationTime(kProgress) != AnimationPlayer::kNone;
 
     addTip();
     m_percentLabel = layout::add(m_root, XLabel::create("0%", kPercentSize, kAlignCenter),
@@ -111,6 +114,8 @@ void LoadingAnimation::playProgressAnim()
 
 void LoadingAnimation::cycle(float)
 {
+    if (!m_playable && !m_switched)
+        switchState();
     if (m_percent < kPercentAtSwitch)
         setPercent(m_percent + 1);
     for (AnimationElement* element : {m_introElement, m_exitElement, m_idleElement, m_progressElement})
@@ -133,9 +138,15 @@ void LoadingAnimation::animationDidFinish(AnimationElement* element)
         showTip();
     } else if (element == m_exitElement) {
         element->setVisible(false);
-        SceneManager::getInstance()->replaceGameState(m_stateId);
-        setPercent(kPercentAtSwitch);
+        switchState();
     }
+}
+
+void LoadingAnimation::switchState()
+{
+    m_switched = true;
+    SceneManager::getInstance()->replaceGameState(m_stateId);
+    setPercent(kPercentAtSwitch);
 }
 
 void LoadingAnimation::showTip()

@@ -7,7 +7,8 @@ class XLabel;
 
 // The full-screen panel between a screen and the battle, with a percentage and a tip. When its intro has
 // played it switches to the game state; then each event frame of its progress animation runs one of the
-// battle's loading steps, the last of which closes the panel. It swallows all input.
+// battle's loading steps, the last of which closes the panel. It swallows all input. Without its animations
+// it switches at once, and the battle, which cannot load through it, takes the data-error path.
 class LoadingAnimation : public PopPanel, public AnimationDelegate {
 public:
     static LoadingAnimation* create(int stateId) { return engine::make<LoadingAnimation>(stateId); }
@@ -18,6 +19,8 @@ public:
     void playProgressAnim();
     void fadeOut() { close(); }
     int getPercent() const { return m_percent; }
+    // Whether its animations were read, without which no loading step would ever run.
+    bool isPlayable() const { return m_playable; }
 
     void cycle(float dt) override;
     bool handleEvent(XTouchEvent*) override { return true; }
@@ -32,6 +35,7 @@ private:
     void addRing(int animation, float secondsPerTurn, float degrees);
     void addTip();
     void setPercent(int percent);
+    void switchState();
     void showTip();
     void countTipTime();
 
@@ -52,4 +56,6 @@ private:
     int m_tipTimer = 0;
     int m_percent = 0;
     int m_stateId = 0;
+    bool m_playable = false;
+    bool m_switched = false;
 };
