@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/scene/GS_Game.h"
 #include "support/GameFixture.h"
 #include "support/GameParts.h"
 #include "support/NodeSearch.h"
@@ -32,6 +33,13 @@ protected:
     {
         tap(point);
         step(kSettleFrames);
+    }
+
+    // Starts the first stage and waits until its loading has ended.
+    bool loadFirstStage()
+    {
+        GS_Game::loadStage(0);
+        return stepUntil([] { return battle() && !isLoading(); });
     }
 
     // Null when no label at or below the node has that text.

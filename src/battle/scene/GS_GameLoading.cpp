@@ -153,7 +153,10 @@ void GS_Game::runLoadingStep(int step)
         break;
     case kStepOverlays: initAnimation(); break;
     case kStepParticles: m_field->initParticleNode(); break;
-    case kStepLast: finishLoading(); break;
+    case kStepLast:
+        m_preloader->prepareDrawing();
+        finishLoading();
+        break;
     }
 }
 

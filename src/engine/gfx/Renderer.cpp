@@ -214,10 +214,32 @@ void Renderer::applyBlend() const
         glDisable(GL_BLEND);
         return;
     }
+    enableBlend(m_material.blend);
+}
+
+void Renderer::enableBlend(Blend blend)
+{
     // Alpha is always coverage: the window stays opaque, as the blends by destination alpha expect.
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(static_cast<GLenum>(m_material.blend.source),
-                        static_cast<GLenum>(m_material.blend.destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(static_cast<GLenum>(blend.source), static_cast<GLenum>(blend.destination), GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::prepare(Texture& texture, Blend blend, Program* program)
+{
+    if (!m_context)
+        return;
+    flush();
+    m_material = {};
+    Program& chosen = program ? *program : *m_plainProgram;
+    if (!chosen.use({2 / m_target.size.width, 2 / m_target.size.height}))
+        return;
+    texture.bind();
+    enableBlend(blend);
+    // A quad without area touches no pixel.
+    std::fill_n(m_vertices.begin(), kVerticesPerQuad, Vertex{});
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(std::size(kQuadIndices)), GL_UNSIGNED_SHORT,
+                   m_indices.data());
 }
 
 void Renderer::setScissor(const std::optional<Rect>& rect)

@@ -42,6 +42,9 @@ public:
     void fillRect(const Rect& rect, Color color, const Transform& toWorld);
     void outlineRect(const Rect& rect, Color color, const Transform& toWorld);
     void flush();
+    // Has the driver build now what drawing with this material takes, and not in the first frame that draws
+    // with it: a software driver makes code for each blend, program and kind of texture. Draws nothing.
+    void prepare(Texture& texture, Blend blend, Program* program = nullptr);
 
     // Clips to a rectangle in design points, or to nothing; getScissor()'s answer restores a clip.
     void setScissor(const std::optional<Rect>& rect);
@@ -84,6 +87,7 @@ private:
     void adoptMaterial();
     bool coversWhatIsBelow() const;
     void applyBlend() const;
+    static void enableBlend(Blend blend);
     void applyTarget() const;
     void applyScissor() const;
     void setScissorBox(const std::optional<Rect>& box);

@@ -34,6 +34,14 @@ Texture* TextureCache::add(const std::string& key, Texture* texture)
     return texture;
 }
 
+std::vector<Texture*> TextureCache::textures() const
+{
+    std::vector<Texture*> all;
+    for (const auto& [key, texture] : m_textures)
+        all.push_back(texture.get());
+    return all;
+}
+
 void TextureCache::remove(const Texture* texture)
 {
     std::erase_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });

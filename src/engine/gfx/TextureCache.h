@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     // Caches the texture, which may be null, and returns it.
     Texture* add(const std::string& key, Texture* texture);
 
+    // Every cached texture, in no order.
+    std::vector<Texture*> textures() const;
     void remove(const Texture* texture);
     void removeUnused();
     void clear() { m_textures.clear(); }

@@ -40,6 +40,14 @@ constexpr float kSwipeBandTopMargin = 90;
 // A swipe must cover the view's width divided by this.
 constexpr int kSwipeDivisor = 6;
 
+// Where a tap leaves the strengthen view: over the plane, or in the band above the cards. Both grow
+// with the view; each height is the view's middle less a margin.
+constexpr Point kPlaneTapCorner{160, 160};
+constexpr float kPlaneTapWidth = 160;
+constexpr float kPlaneTapHeightMargin = 197;
+constexpr float kBandBelowMiddle = 55;
+constexpr float kBandHeightMargin = 45;
+
 bool isPopUpOpen()
 {
     return !PopupUIManager::getInstance()->isEmptyOfArray();
@@ -163,8 +171,8 @@ void GS_Main::leaveStrengthenViewOnTap(const XTouchEvent& event)
     if (event.getAction() != kTouchEnded || m_attributeCard->isVisible())
         return;
     const float middle = Common::viewCenter().y;
-    const Rect plane(160, 160, 160, middle - 197);
-    const Rect aboveCards(0, middle - 55, Common::viewWidth(), middle - 45);
+    const Rect plane(kPlaneTapCorner.x, kPlaneTapCorner.y, kPlaneTapWidth, middle - kPlaneTapHeightMargin);
+    const Rect aboveCards(0, middle - kBandBelowMiddle, Common::viewWidth(), middle - kBandHeightMargin);
     if (plane.contains(event.getLocation()) || aboveCards.contains(event.getLocation()))
         changeState(View::Carousel);
 }

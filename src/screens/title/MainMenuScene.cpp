@@ -43,6 +43,17 @@ constexpr float kExitTopMargin = 10;
 constexpr Point kStartSparkleOffset{-120, -260};
 constexpr Point kEffectOffset{0, 70};
 
+// The effects stand at these heights over the middle of the view, or at these points, before the offset.
+constexpr float kTitleTextY = 605;
+constexpr float kLogoGlowY = 675;
+constexpr float kLogoLettersY = 560;
+constexpr Point kLogoRightSparkle{450, 620};
+constexpr Point kLogoLeftSparkle{30, 620};
+constexpr Point kBlueStar{300, 350};
+// The snow and the smoke come in from the right edge.
+constexpr float kSmokeY = 30;
+constexpr float kSnowScale = 1.5f;
+
 constexpr Point kFlightStart{-200, 200};
 constexpr Point kFlightEnd{800, 450};
 constexpr float kFlightEndScale = 0.05f;
@@ -122,14 +133,14 @@ void MainMenuScene::addEffects()
     };
     const float middle = Common::viewCenter().x;
     const float right = Common::viewWidth();
-    add("particle/ui-newfengmian-wenzi.plist", {middle, 605}, kEffectZ - 1);
-    add("particle/ui-fengmian-piaoxue.plist", {right, 0}, kEffectZ + 1)->setScale(1.5f);
-    add("particle/ui-fengmian-yan.plist", {right, 30});
-    add("particle/ui-fengmian-logo.plist", {450, 620});
-    add("particle/ui-fengmian-logo2.plist", {30, 620});
-    add("particle/ui-newfengmian-logoguang.plist", {middle, 675});
-    add("particle/ui-newfengmian-logozi.plist", {middle, 560});
-    add("particle/ui-newfengmian-lanxing.plist", {300, 350});
+    add("particle/ui-newfengmian-wenzi.plist", {middle, kTitleTextY}, kEffectZ - 1);
+    add("particle/ui-fengmian-piaoxue.plist", {right, 0}, kEffectZ + 1)->setScale(kSnowScale);
+    add("particle/ui-fengmian-yan.plist", {right, kSmokeY});
+    add("particle/ui-fengmian-logo.plist", kLogoRightSparkle);
+    add("particle/ui-fengmian-logo2.plist", kLogoLeftSparkle);
+    add("particle/ui-newfengmian-logoguang.plist", {middle, kLogoGlowY});
+    add("particle/ui-newfengmian-logozi.plist", {middle, kLogoLettersY});
+    add("particle/ui-newfengmian-lanxing.plist", kBlueStar);
 }
 
 void MainMenuScene::playPlane1Anim()

@@ -70,6 +70,23 @@ TEST_F(Rendering, OnlyAVisibleChangeOfTextureOrBlendCostsADrawCall)
     EXPECT_EQ(render(), 3);
 }
 
+TEST_F(Rendering, PreparingAMaterialTouchesNoPixelAndCostsTheNextFrameNothing)
+{
+    add(ColorLayer::create(kRed, 50, 100));
+    add(Sprite::createWithTexture(solid(kGreen)), {75, 50});
+    const int calls = render();
+    const Image drawn = m_frame;
+
+    Renderer& renderer = Renderer::instance();
+    for (const Blend blend : {kBlendPremultiplied, Blend{BlendFactor::One, BlendFactor::One},
+                              Blend{BlendFactor::DstColor, BlendFactor::DstAlpha}})
+        renderer.prepare(*solid(kBlue), blend);
+    EXPECT_TRUE(std::ranges::equal(renderer.readFrame().pixels(), drawn.pixels()));
+    EXPECT_EQ(render(), calls);
+    EXPECT_TRUE(shows(25, 50, kRed));
+    EXPECT_TRUE(shows(75, 50, kGreen));
+}
+
 TEST_F(Rendering, RenderTextureKeepsWhatWasDrawnUprightAndLeavesTheWindowAlone)
 {
     Sprite* picture = Sprite::createWithTexture(Texture::create(quadrants()));

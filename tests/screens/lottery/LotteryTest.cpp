@@ -50,8 +50,7 @@ protected:
     void winFirstStage()
     {
         enter(kStateHangar);
-        GS_Game::loadStage(0);
-        ASSERT_TRUE(stepUntil([] { return state() == kStateBattle && !isLoading(); }));
+        ASSERT_TRUE(loadFirstStage());
         fight().isCleared = true;
         battle()->checkFightWin();
         step(kSettleFrames);

@@ -48,8 +48,7 @@ protected:
     {
         options.draw = false;
         Shop::SetUp();
-        GS_Game::loadStage(0);
-        ASSERT_TRUE(stepUntil([] { return battle() && !isLoading(); }));
+        ASSERT_TRUE(loadFirstStage());
         fight().stageIndex = 1;
         fight().isCleared = true;
         setPayments(Payments::Accept);

@@ -4,6 +4,7 @@
 
 namespace bake {
 
+// Pictures as the game ships them: a PNG or JPEG file, encoded here, inside the game's own container.
 bool isPicturePath(std::string_view path);
 // "a.png" is stored as "a.p", "a.jpg" as "a.j".
 std::string containerPath(const std::string& picturePath);

@@ -5,6 +5,7 @@
 
 namespace bake {
 
+// A place in pixels, y downward; also read for any pair of numbers.
 struct Point {
     double x = 0;
     double y = 0;

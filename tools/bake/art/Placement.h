@@ -5,6 +5,7 @@
 
 namespace bake {
 
+// A piece in one frame of an .am file: its corners and its box.
 struct Placement {
     AmFile::Quad quad; // without its indexes
     AmFile::Rect rect;

@@ -10,6 +10,7 @@
 
 namespace bake {
 
+// What the tables may check of one animation.
 struct AnimationInfo {
     std::string name; // empty for an id that was skipped, which has no frames
     int id = 0;

@@ -6,6 +6,7 @@ namespace bake {
 
 class Plan;
 
+// How many files a run made, took from the cache and removed.
 struct RunSummary {
     int baked = 0;
     int fromCache = 0;

@@ -6,6 +6,7 @@
 
 namespace bake {
 
+// Cells of one and of two bytes; a plain int takes four.
 struct Byte {
     int value;
 };

@@ -6,6 +6,8 @@
 #include "battle/entities/player/Armament.h"
 #include "battle/scene/Battlefield.h"
 #include "battle/scene/stage/BossFlow.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/nodes/ParticleBatch.h"
 #include "gamedata/client/Client.h"
 #include "gamedata/client/HeronData.h"
@@ -55,6 +57,16 @@ constexpr kSound kFightSounds[] = {
 
 constexpr int kWingmanGrades = 3;
 
+// All that sprites, animations, blasts and particles blend with in a fight.
+constexpr Blend kFightBlends[] = {
+    kBlendPremultiplied,
+    kBlendStraight,
+    {BlendFactor::SrcAlpha, BlendFactor::One},
+    {BlendFactor::One, BlendFactor::One},
+    {BlendFactor::DstColor, BlendFactor::DstAlpha},
+    {BlendFactor::SrcAlpha, BlendFactor::DstAlpha},
+};
+
 GameData& tables()
 {
     return *GameData::sharedGameData();
@@ -70,14 +82,6 @@ std::vector<int> weaponsOf(const NEngineData& plane)
         }
     }
     return weapons;
-}
-
-// Bosses and backgrounds may be drawn in another hue.
-void compileHueProgram()
-{
-    XSprite* sprite = XSprite::create();
-    sprite->initShader();
-    sprite->getProgram()->compile();
 }
 
 } // namespace
@@ -196,7 +200,6 @@ void StagePreloader::cacheTexture()
 {
     for (; !m_textureFiles.empty(); m_textureFiles.pop_back())
         m_held.emplace_back(TextureManager::getInstance()->cacheTexture(m_textureFiles.back()));
-    compileHueProgram();
 }
 
 void StagePreloader::initMedia()
@@ -322,5 +325,20 @@ void StagePreloader::loadParticleRes(int groupIndex)
         ParticleBatch* batch = ParticleBatch::create(texture);
         ParticleSprite::create(batch, group);
         batch->removeAllChildren();
+    }
+}
+
+// Bosses and backgrounds may be drawn in another hue.
+void StagePreloader::prepareDrawing()
+{
+    XSprite* sprite = XSprite::create();
+    sprite->initShader();
+    Program* hue = sprite->getProgram();
+    hue->compile();
+    for (Texture* texture : TextureCache::instance().textures()) {
+        for (const Blend& blend : kFightBlends) {
+            for (Program* program : {static_cast<Program*>(nullptr), hue})
+                Renderer::instance().prepare(*texture, blend, program);
+        }
     }
 }

@@ -30,6 +30,9 @@ public:
     void loadBossRes(const BossData& form);
     // For a plane other than the one that the stage was loaded with.
     void loadPlaneRes(int planeId);
+    // Compiles the programs, and has the driver build what drawing each cached texture with each blend of the
+    // fight takes: a software driver would otherwise do so in the frame that first draws them together.
+    void prepareDrawing();
 
 private:
     // Each in the order of the script, with repeats.

@@ -104,13 +104,15 @@ Cells enemyCells(TableBaker& baker, const Row& enemy, int id)
 {
     constexpr int kSecondBody = 4;
     constexpr int kAttackTypes[] = {3, 5, 6, 7};
+    // The animations that change an enemy's form or play a salvo; each replaces the body while it plays.
+    constexpr int kBodyReplacingAnimations[] = {3, 7, 8, 9, 10, 11, 12, 13};
     enum Fires { kAlways, kMoving, kWaiting };
 
     const Looks looks(baker.catalogue(), enemy["anim"], "enemy/");
     const Row second = enemy.has("form2") ? Row(enemy["form2"], &enemy) : enemy;
     if (enemy.has("form2"))
         contactDamage(enemy, looks, kSecondBody);
-    for (const int formChangeOrSalvo : {3, 7, 8, 9, 10, 11, 12, 13})
+    for (const int formChangeOrSalvo : kBodyReplacingAnimations)
         looks.needBodyBoxIfPresent(formChangeOrSalvo);
     const Special special = specialOf(baker, enemy);
     const int fires = enemy.choice("fires", {"always", "moving", "waiting"});

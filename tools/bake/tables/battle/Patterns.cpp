@@ -6,6 +6,13 @@ namespace {
 
 using Numbers = std::vector<double>;
 
+constexpr int kFullTurn = 360;
+// The game takes speeds' changes and ratios in hundredths, a curve's progress and a link's wait in
+// thousandths.
+constexpr double kHundredths = 100;
+constexpr double kThousandths = 1000;
+constexpr double kMostLinks = 32;
+
 Numbers operator+(Numbers front, const Numbers& back)
 {
     front.insert(front.end(), back.begin(), back.end());
@@ -24,7 +31,7 @@ struct Fields : Row {
     {
         return integer(key, fallback, range);
     }
-    double count(int least = 1) const { return integer("count", {double(least), 360}); }
+    double count(int least = 1) const { return integer("count", {double(least), kFullTurn}); }
     double radius() const { return whole("radius", 0); }
     double turn() const { return sense * whole("turn", 0); }
     double frameCount(std::string_view key) const { return frames(number(key, kSomeSeconds)); }
@@ -33,7 +40,7 @@ struct Fields : Row {
     Numbers fan(int least = 1) const
     {
         const double bullets = count(least);
-        return spread(bullets, bullets > 1 ? integer("gap", {0, 360}) : whole("gap", 0));
+        return spread(bullets, bullets > 1 ? integer("gap", {0, kFullTurn}) : whole("gap", 0));
     }
     Numbers spread(double bullets, double gap) const
     {
@@ -42,9 +49,9 @@ struct Fields : Row {
     }
     Numbers ring() const
     {
-        require(360 % int(count()) == 0, "a ring's 'count' must divide 360");
+        require(kFullTurn % int(count()) == 0, "a ring's 'count' must divide 360");
         const double first = ahead + sense * whole("angle", 0);
-        return {count(), first, first + 360 - 360 / count()};
+        return {count(), first, first + kFullTurn - kFullTurn / count()};
     }
     Numbers swing(double base) const
     {
@@ -59,18 +66,21 @@ struct Fields : Row {
         return {frameCount("hover_seconds"), std::round(to.x), std::round(-to.y)};
     }
     // Thousandths of a curve for each frame.
-    double curveStep(std::string_view key) const { return std::max(1.0, std::round(1000 / frameCount(key))); }
+    double curveStep(std::string_view key) const
+    {
+        return std::max(1.0, std::round(kThousandths / frameCount(key)));
+    }
     // The count, then each link's wait in milliseconds, animation and damage.
     Numbers links() const
     {
-        const int count = integer("links", 1, {1, 32});
+        const int count = integer("links", 1, {1, kMostLinks});
         const double lag = number("lag", 0.05, kSeconds);
         const double tailAnimation = has("tail") ? looks.need(integer("tail"), "the tail").id : kNone;
         const double tailDamage = whole("tail_damage", kNone, kNotNegative);
         Numbers numbers{double(count)};
         // The last link is the head, which the others follow.
         for (int behind = count - 1; behind > 0; --behind)
-            numbers = numbers + Numbers{std::round(1000 * lag * behind), tailAnimation, tailDamage};
+            numbers = numbers + Numbers{std::round(kThousandths * lag * behind), tailAnimation, tailDamage};
         return numbers + Numbers{0, kNone, kNone};
     }
 };
@@ -79,13 +89,14 @@ Numbers velocityRamp(const Fields& f)
 {
     const Offset velocity = Offset::of(f["velocity"]);
     const Offset change = f.offset("change");
-    return {std::round(perFrame(velocity.x)), std::round(100 * perFrame(change.x)),
-            std::round(perFrame(-velocity.y)), std::round(100 * perFrame(-change.y))};
+    return {std::round(perFrame(velocity.x)), std::round(kHundredths * perFrame(change.x)),
+            std::round(perFrame(-velocity.y)), std::round(kHundredths * perFrame(-change.y))};
 }
 
 Numbers spinningFan(const Fields& f)
 {
-    return f.fan() + Numbers{f.number("spin"), f.number("spin_change", 0.0), f.number("spin_limit", 360.0)};
+    return f.fan() +
+           Numbers{f.number("spin"), f.number("spin_change", 0.0), f.number("spin_limit", double(kFullTurn))};
 }
 
 Numbers laserPhases(const Fields& f)
@@ -156,10 +167,10 @@ constexpr BulletShape kBulletShapes[] = {
     {"sweep",           4,  16,         false, [](F f) { return f.swing(f.ahead); }},
     {"alternating_fan", 5,  12,         true,  [](F f) { return f.fan(2); }},
     {"two_speed_fan",   6,  kCannotAim, false,
-        [](F f) { return f.fan(2) + Numbers{std::round(100 * f.number("odd_speed", kPositive) - 100)}; }},
+        [](F f) { return f.fan(2) + Numbers{std::round(kHundredths * f.number("odd_speed", kPositive) - kHundredths)}; }},
     {"velocity_ramp",   7,  kCannotAim, false, velocityRamp},
     {"cross",           8,  kCannotAim, false,
-        [](F f) { return Numbers{std::round(100 * perFrame(f.number("twist", 0.0))),
+        [](F f) { return Numbers{std::round(kHundredths * perFrame(f.number("twist", 0.0))),
                                  double(f.flag("straight", true)), double(f.flag("diagonal"))}; }},
     {"row",             9,  10,         true,  [](F f) { return f.row(); }},
     {"centred_fan",     13, 14,         true,  [](F f) { return f.fan(2); }},
