@@ -95,6 +95,7 @@ TEST_F(Baking, RefusesMistakesWithFileAndLine)
         {"\n[[pictures]", "a.toml:2: "},
         {"[[pictures]]\n'a.png' = 'nope'", "a.toml:2: nothing has the id 'nope'"},
         {"[[pictures]]\n'a.png' = { use = 'a', zom = 2 }", "a.toml:2: 'zom' is not a parameter"},
+        {"[[pictures]]\n'a.png' = { use = 'a', zoom = 0 }", "a.toml:2: 'zoom' must be above 0"},
         {"[[pictures]]\n'a.png' = 'loop'", "a.svg:2: this element refers to itself"},
         {"[[pictures]]\n'a.png' = 'bad'", "a.svg:4: in {nope}"},
         {"[[pictures]]\n'../a.png' = 'a'", "a.toml:2: '../a.p' is not a path inside"},

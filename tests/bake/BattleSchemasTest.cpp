@@ -247,6 +247,8 @@ TEST_F(BattleSchemas, RefusesWhatWouldBreakAFight)
     const std::string wave = "[wave.w]\nenemy = 'scout'\n";
     const std::string stage = "[stage]\nintro = ''\nbackground = { images = ['sea.jpg'], speed = 9 }\n"
                               "shower = { loot = 'crystal' }\n[[stage.step]]\n";
+    const std::string dialogueOfFifth = "waves = ['w']\ndialogues = [{ dialogue = 'contact', enemy = 5 }]\n";
+    const std::string twoPairs = "count = 2\npair = true\npath = [{ leave = 'up', speed = 9 }]";
     const std::pair<std::string, std::string> cases[] = {
         {"[enemy.e]\nlike = 'scout'\nhit_points = 3", "3: unknown field 'hit_points'"},
         {"[enemies.e]\nhp = 3", "1: unknown field 'enemies'"},
@@ -272,10 +274,14 @@ TEST_F(BattleSchemas, RefusesWhatWouldBreakAFight)
         {stage + "boss = 'warden'", "6: there is no boss 'warden'"},
         {stage + "waves = { like = 'w' }\n" + wave + "path = [{ leave = 'up', speed = 9 }]",
          "1: the stage details show a boss"},
+        {stage + dialogueOfFifth + wave + twoPairs, "7: this step releases only 4 enemies"},
     };
     for (const auto& [source, complaint] : cases)
         EXPECT_THAT(bakeWith(source), testing::Contains(HasSubstr("stages/02/extra.toml:" + complaint)))
             << source;
+    const std::string ridden = "[wave.w]\nenemy = { like = 'scout', riders = ['scout'] }\n";
+    EXPECT_THAT(bakeWith(stage + dialogueOfFifth + ridden + twoPairs),
+                testing::Not(testing::Contains(HasSubstr("releases only"))));
 
     EXPECT_THAT(bakeWith("[loot.l]\nlike = 'crystal'\n[explosion.small]\nanim = 'fireball'", "tables"),
                 ElementsAre(HasSubstr("extra.toml:3: there is already a")));

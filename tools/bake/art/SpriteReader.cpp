@@ -52,6 +52,8 @@ Sprite SpriteReader::read(const Origin& origin, const std::string& reference, co
         throw Error(origin, fault.what());
     }
     sprite.zoom = fields.number("zoom", 1);
+    if (sprite.zoom <= 0)
+        fields.find("zoom")->fail("'zoom' must be above 0");
     sprite.rotation = fields.number("rotate", 0);
     sprite.samples = fields.integer("samples", 0, 1, kMostSamples);
     if (const Value* canvas = fields.find("canvas")) {

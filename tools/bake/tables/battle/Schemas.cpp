@@ -8,9 +8,9 @@ void bakeBattleTables(TableBaker& baker)
     baker.rows("explosion", 1);
     baker.rows("shot", 1);
 
-    for (auto bake : {bakeStages, bakeWaves, bakeBosses, bakeEnemies, bakeBullets, bakePlanes, bakeWingmen,
-                      bakeWeapons, bakeStrengthening, bakeBackgrounds, bakeDialogues, bakeShowers, bakeLoot,
-                      bakeExplosions, bakeParticles})
+    for (auto bake : {bakeStages, bakeWaves, checkDialogueEnemies, bakeBosses, bakeEnemies, bakeBullets,
+                      bakePlanes, bakeWingmen, bakeWeapons, bakeStrengthening, bakeBackgrounds, bakeDialogues,
+                      bakeShowers, bakeLoot, bakeExplosions, bakeParticles})
         bake(baker);
 }
 

@@ -12,6 +12,9 @@ void bakeBattleTables(TableBaker& baker);
 // Its steps. Each may add rows of the kinds that come later, never of earlier ones.
 void bakeStages(TableBaker& baker);
 void bakeWaves(TableBaker& baker);
+// Once the waves have their enemies: a dialogue that waits for an enemy that its step never releases would
+// hold back the step's later dialogues.
+void checkDialogueEnemies(TableBaker& baker);
 void bakeBosses(TableBaker& baker);
 void bakeEnemies(TableBaker& baker);
 void bakeBullets(TableBaker& baker);
@@ -33,6 +36,8 @@ struct BossKey {
 };
 BossKey bossKeyOf(TableBaker& baker, int bossId);
 std::string showerFile(int showerId);
+// How many enemies the wave releases, riders included.
+int enemiesOf(TableBaker& baker, const Row& wave);
 // The explosion that the field names, as the byte that rows hold; -1 for none.
 Byte explosionOf(TableBaker& baker, const Row& row, std::string_view key);
 

@@ -1,5 +1,7 @@
 #include "bake/tables/battle/Schemas.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 namespace bake {
@@ -159,7 +161,58 @@ Cells stageInfo(TableBaker& baker, const Row& stage, int index)
     // clang-format on
 }
 
+// Of the step's choices of waves, the most enemies that one releases; no limit while a wave is faulty, as its
+// own baking reports.
+int mostEnemies(TableBaker& baker, const Row& step)
+{
+    const auto enemiesOfAll = [&](std::span<const Value> waves) {
+        int enemies = 0;
+        for (const Value& wave : waves)
+            enemies += enemiesOf(baker, baker.rows("wave")[wave].row);
+        return enemies;
+    };
+    try {
+        if (step.has("waves"))
+            return enemiesOfAll(step.items("waves"));
+        int most = 0;
+        for (const Value& list : step.items("one_of"))
+            most = std::max(most, enemiesOfAll(list.asList()));
+        return most;
+    } catch (const Error&) {
+        return std::numeric_limits<int>::max();
+    }
+}
+
+void checkDialogueEnemies(TableBaker& baker, const Row& step)
+{
+    if (step.has("boss") || !step.has("dialogues"))
+        return;
+    const int most = mostEnemies(baker, step);
+    for (const Value& link : step.items("dialogues")) {
+        // Any other fault of the link is the script's to report.
+        const Value* enemy = link.isTable() ? link.find("enemy") : nullptr;
+        if (enemy && enemy->isNumber() && enemy->asNumber() > most) {
+            baker.attempt(*enemy, [&] {
+                enemy->fail("this step releases only " + std::to_string(most) +
+                            " enemies, so the dialogue would never open");
+            });
+        }
+    }
+}
+
 } // namespace
+
+void checkDialogueEnemies(TableBaker& baker)
+{
+    for (const Value* section : baker.sections("stage")) {
+        try {
+            for (const Value& source : Row(*section).items("step"))
+                checkDialogueEnemies(baker, Row(source));
+        } catch (const Error&) {
+            // A stage that cannot be read is the script's to report.
+        }
+    }
+}
 
 void bakeStages(TableBaker& baker)
 {

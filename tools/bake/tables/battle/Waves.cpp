@@ -96,6 +96,17 @@ void bakeWave(TableBaker& baker, TableWriter& table, const Row& wave, int id)
 
 } // namespace
 
+int enemiesOf(TableBaker& baker, const Row& wave)
+{
+    int enemies = 0;
+    for (const Row& line : wave.parts("lines")) {
+        const Row& enemy = baker.rows("enemy")[line["enemy"]].row;
+        const int family = 1 + static_cast<int>(enemy.items("riders").size());
+        enemies += line.integer("count", 1, {1, kMostInLine}) * (line.flag("pair") ? 2 : 1) * family;
+    }
+    return enemies;
+}
+
 void bakeWaves(TableBaker& baker)
 {
     baker.table(kStageFolder + "track_data.xd");
