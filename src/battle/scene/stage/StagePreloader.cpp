@@ -336,9 +336,8 @@ void StagePreloader::prepareDrawing()
     Program* hue = sprite->getProgram();
     hue->compile();
     for (Texture* texture : TextureCache::instance().textures()) {
-        for (const Blend& blend : kFightBlends) {
-            for (Program* program : {static_cast<Program*>(nullptr), hue})
-                Renderer::instance().prepare(*texture, blend, program);
-        }
+        for (const Blend& blend : kFightBlends)
+            Renderer::instance().prepare(*texture, blend);
+        Renderer::instance().prepare(*texture, kBlendPremultiplied, hue);
     }
 }

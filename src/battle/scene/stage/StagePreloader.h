@@ -31,7 +31,8 @@ public:
     // For a plane other than the one that the stage was loaded with.
     void loadPlaneRes(int planeId);
     // Compiles the programs, and has the driver build what drawing each cached texture with each blend of the
-    // fight takes: a software driver would otherwise do so in the frame that first draws them together.
+    // fight, or in another hue, takes: a software driver would otherwise do so in the frame that first draws
+    // them together.
     void prepareDrawing();
 
 private:
