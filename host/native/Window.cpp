@@ -3,6 +3,7 @@
 #include "engine/gfx/GlSurface.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "native/DesktopFocus.h"
 #include "native/WindowEvents.h"
 #include "platform/Jni.h"
 
@@ -146,6 +147,11 @@ JNIEXPORT jintArray JNICALL Java_heron_host_Window_bounds(JNIEnv* env, jclass)
     if (array)
         env->SetIntArrayRegion(array, 0, std::size(bounds), bounds);
     return array;
+}
+
+JNIEXPORT jboolean JNICALL Java_heron_host_Window_isFocusElsewhere(JNIEnv*, jclass)
+{
+    return isFocusElsewhere(theSurface->window());
 }
 
 JNIEXPORT jfloat JNICALL Java_heron_host_Window_textWidth(JNIEnv* env, jclass, jstring text, jfloat size)

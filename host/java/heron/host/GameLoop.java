@@ -6,12 +6,17 @@ import java.util.concurrent.locks.LockSupport;
 final class GameLoop {
     private static final int FINGER = 0;
     private static final long BACKGROUND_INTERVAL_NANOS = 100_000_000;
+    // How long the window manager may take to hand the focus on when a dialog closes.
+    private static final long FOCUS_SETTLE_NANOS = 500_000_000;
 
     private final DesktopShell shell;
     private final float[] mouse = new float[2];
     private boolean inBackground;
     private boolean closed;
     private long nextFrameNanos;
+    private boolean dialogWasOpen;
+    /** When to ask where the focus went after the last dialog closed; 0 when nothing is due. */
+    private long focusCheckNanos;
 
     GameLoop(DesktopShell shell) {
         this.shell = shell;
@@ -29,6 +34,7 @@ final class GameLoop {
             boolean disturbed = false;
             for (Window.Event event; (event = Window.nextEvent(mouse)) != Window.Event.NONE; disturbed = true)
                 handle(event);
+            followFocusPastDialogs();
             // In the background nothing moves, so the picture is drawn only when the window may have lost it.
             if (!inBackground) {
                 Renderer.render();
@@ -58,6 +64,19 @@ final class GameLoop {
             case CLOSE -> closed = true;
             case EXPOSED, NONE -> {}
         }
+    }
+
+    /** The game lost the focus to its dialog; once that has gone, the player may have moved on elsewhere. */
+    private void followFocusPastDialogs() {
+        boolean dialogOpen = shell.isDialogOpen();
+        if (dialogWasOpen && !dialogOpen)
+            focusCheckNanos = System.nanoTime() + FOCUS_SETTLE_NANOS;
+        dialogWasOpen = dialogOpen;
+        if (focusCheckNanos == 0 || System.nanoTime() < focusCheckNanos)
+            return;
+        focusCheckNanos = 0;
+        if (!dialogOpen && Window.isFocusElsewhere())
+            setInBackground(true);
     }
 
     private void press() {

@@ -27,6 +27,9 @@ public final class Window {
     /** The window on the screen: x, y, width and height. */
     static native int[] bounds();
 
+    /** True while another program's window has the keyboard; false where that cannot be told. */
+    static native boolean isFocusElsewhere();
+
     /** In points, by the font and rasteriser that draw the text. */
     public static native float textWidth(String text, float size);
     public static native float textHeight(String text, float size);
