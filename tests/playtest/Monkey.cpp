@@ -18,7 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr int kSecondsInADay = 24 * 60 * 60;
-// The back key alone changes some screen every few hundred frames; five minutes without a change is stuck.
+// The back key alone changes some screen every few hundred frames; five minutes at sixty frames a second
+// without a change is stuck.
 constexpr int kFramesWithoutWayOn = 5 * 60 * 60;
 
 } // namespace

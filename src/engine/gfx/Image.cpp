@@ -55,17 +55,21 @@ bool isSoundJpeg(std::span<const uint8_t> file)
     return false;
 }
 
-// Whether decoding will take no more time and memory than a picture should.
-bool isSafeToDecode(std::span<const uint8_t> file)
+using Decoder = SDL_Surface* (*)(SDL_RWops*);
+
+// The decoder for a picture that will take no more time and memory than it should, or null. The game's
+// pictures are PNG or JPEG. Anything else is refused rather than left to the library's guess, which hands a
+// damaged JPEG that happens to hold "<svg" to a reader that leaks.
+Decoder decoderFor(std::span<const uint8_t> file)
 {
     constexpr size_t kPngStart = 0x8950;
     constexpr size_t kJpegStart = 0xFFD8;
     if (file.size() < 2)
-        return false;
+        return nullptr;
     switch (numberAt(file, 0, 2)) {
-    case kPngStart: return isSoundPng(file);
-    case kJpegStart: return isSoundJpeg(file);
-    default: return true;
+    case kPngStart: return isSoundPng(file) ? IMG_LoadPNG_RW : nullptr;
+    case kJpegStart: return isSoundJpeg(file) ? IMG_LoadJPG_RW : nullptr;
+    default: return nullptr;
     }
 }
 
@@ -82,10 +86,12 @@ Image::Image(int width, int height, Color fill, Alpha alpha) : m_alpha(alpha)
 
 Image Image::decode(std::span<const uint8_t> file)
 {
-    if (!isSafeToDecode(file))
+    const Decoder decoder = decoderFor(file);
+    if (!decoder)
         return {};
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    Surface surface(decoder(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || surface->w <= 0)

@@ -18,7 +18,8 @@ public:
     Image() = default;
     Image(int width, int height, Color fill = {0, 0, 0, 0}, Alpha alpha = Alpha::Premultiplied);
 
-    // Decodes a picture file of any common format, told by its content. The result is premultiplied.
+    // Decodes a PNG or JPEG file, told by its content; anything else gives an empty image. The result is
+    // premultiplied.
     static Image decode(std::span<const uint8_t> file);
     bool savePng(const std::string& filePath) const;
     bool saveJpeg(const std::string& filePath) const;
